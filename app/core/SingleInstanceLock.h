@@ -1,0 +1,23 @@
+#pragma once
+// Tells whether another copy of the program is running: each copy tries to
+// hold one lock file for its whole run. A lock left behind by a copy that
+// crashed names a process that no longer exists and is taken over.
+
+#include <QLockFile>
+#include <QString>
+
+namespace yarrowby {
+
+class SingleInstanceLock {
+public:
+    // The lock file is `folder`/`name`.lock.
+    SingleInstanceLock(const QString& folder, const QString& name);
+
+    // True when this copy now holds the lock (also when it already did).
+    bool tryAcquire();
+
+private:
+    QLockFile m_lock;
+};
+
+} // namespace yarrowby
