@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{std::nextafter(11.0F / 12.0F, 1.0F), 7, OfferLabel::Neither},
                       DrawCase{0.99999994F, 7, OfferLabel::Neither}));
 
-TEST(OfferDrawTest, ADrawOutsideTheRangeMovesNeitherLabel)
+TEST(OfferDrawRangeTest, ADrawOutsideZeroToOneMovesNeitherLabel)
 {
     EXPECT_EQ(DrawOfferLabel(std::numeric_limits<float>::quiet_NaN()), OfferLabel::Neither);
     EXPECT_EQ(DrawOfferLabel(std::numeric_limits<float>::infinity()), OfferLabel::Neither);
