@@ -2,6 +2,7 @@
 
 #include "ClickableLabel.h"
 #include "ImageList.h"
+#include "WebLinks.h"
 
 #include <QFont>
 #include <QFrame>
@@ -17,7 +18,6 @@ namespace yarrowby {
 namespace {
 
 const QString Caption = QStringLiteral("Yarrowby v1.0");
-const QString HomePageAddress = QStringLiteral("https://www.tarnwick.example");
 
 const QColor DarkGrey(64, 64, 64);
 const QColor Silver(192, 192, 192);
@@ -130,13 +130,15 @@ void frmAbout::setupTexts()
 
 void frmAbout::setupLinks()
 {
-    lblHomePage = new ClickableLabel(QStringLiteral("Click here to visit ") + HomePageAddress, this);
+    lblHomePage = new ClickableLabel(QStringLiteral("Click here to visit ") + MakerMainSite, this);
     SetUpLabel(lblHomePage, QStringLiteral("lblHomePage"), Place(1605, 1605, 4050, 195),
                Verdana(8.25, false, true), White);
+    connect(lblHomePage, &ClickableLabel::clicked, this, &frmAbout::lblHomePage_Click);
 
     lblCobrand = new ClickableLabel(QStringLiteral("Click here for more details"), this);
     SetUpLabel(lblCobrand, QStringLiteral("lblCobrand"), Place(3360, 2655, 2295, 195),
                Verdana(8.25, false, true), White);
+    connect(lblCobrand, &ClickableLabel::clicked, this, &frmAbout::lblCobrand_Click);
 }
 
 void frmAbout::setupLine()
@@ -180,6 +182,18 @@ void frmAbout::showEvent(QShowEvent* event)
         move(area.x() + (area.width() - outer.width()) / 2,
              area.y() + (area.height() - outer.height()) / 2);
     }
+}
+
+void frmAbout::lblHomePage_Click()
+{
+    OpenHomePage(m_services);
+}
+
+// Under the fully branded offer text, so it leads to that offer, not to the
+// co-brand page the main window's label of the same name opens.
+void frmAbout::lblCobrand_Click()
+{
+    OpenFullBrandPage(m_services);
 }
 
 void frmAbout::cmdOK_Click()

@@ -31,6 +31,9 @@ private:
     void setupLine();
     void setupButton();
 
+    // A page that cannot be opened shows nothing; the box goes on.
+    void lblHomePage_Click();
+    void lblCobrand_Click();
     void cmdOK_Click();
 
     Services& m_services;
