@@ -84,6 +84,8 @@ void frmAbout::setupWindow()
     setObjectName(QStringLiteral("frmAbout"));
     // A dialog is a transient window, which keeps it out of the task bar
     // while leaving it a normal title bar with the icon and the close box.
+    // The customise hint stops the window system adding minimise and
+    // maximise buttons of its own.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(Caption);
