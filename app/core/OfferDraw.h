@@ -13,8 +13,8 @@ enum class OfferLabel {
     Neither,   // both stay where they are
 };
 
-// The drawn number 1..7 for r in [0, 1); 0 for anything else (a NaN, or a
-// draw that would not fit 16 bits), which moves neither label.
+// The drawn number, 1..7 for r in [0, 1). A NaN or a draw too large for
+// 16 bits gives 0, which moves neither label.
 std::int16_t OfferDrawNumber(float r);
 
 // Even numbers raise the fully branded label, odd ones below 7 the co-brand

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include <ostream>
+
 namespace yarrowby::testing {
 
 namespace {
@@ -118,6 +120,12 @@ QString ScriptedServices::executableBaseName()
 {
     calls.push_back(QStringLiteral("executableBaseName"));
     return baseName;
+}
+
+void PrintTo(const ScriptedServices::Message& message, std::ostream* out)
+{
+    *out << '"' << message.prompt.toStdString() << "\" (code " << static_cast<int>(message.code)
+         << ')';
 }
 
 } // namespace yarrowby::testing

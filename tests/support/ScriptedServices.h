@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <vector>
 
 namespace yarrowby::testing {
@@ -61,5 +62,8 @@ public:
 private:
     QString m_settingsFolder;
 };
+
+// Lets a failing expectation show the message as text.
+void PrintTo(const ScriptedServices::Message& message, std::ostream* out);
 
 } // namespace yarrowby::testing
