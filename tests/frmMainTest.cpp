@@ -801,7 +801,7 @@ TEST_F(Pages, AResultTextBreaksItsLinesAtCarriageReturnLineFeed)
         << "the element text keeps its box";
 }
 
-TEST_F(Pages, TheSmallFrameLabelsFitTheirNewText)
+TEST_F(Pages, TheFrameLabelsFitTheirNewText)
 {
     auto* name = find<QLabel>("lblResult_0");
     const QPoint corner = name->pos();
@@ -816,6 +816,16 @@ TEST_F(Pages, TheSmallFrameLabelsFitTheirNewText)
     window.setResultText(3, "-12");
     EXPECT_EQ(number->text(), QStringLiteral("-12"));
     EXPECT_EQ(number->size(), number->sizeHint());
+}
+
+TEST_F(Pages, TheDirectionLabelsGrowWithALongerText)
+{
+    auto* totalLoss = find<QLabel>("lblResult_15");
+    const int northWestWidth = totalLoss->width();
+    window.setResultText(15, "North North West");
+    EXPECT_GT(totalLoss->width(), northWestWidth);
+    EXPECT_EQ(totalLoss->size(), totalLoss->sizeHint()) << "the text would be cut";
+    EXPECT_EQ(totalLoss->pos(), QPoint(360, 80));
 }
 
 TEST_F(Pages, AnIndexOutsideTheResultLabelsChangesNothing)

@@ -1,7 +1,10 @@
 #include "frmMain.h"
 
 #include "ClickableLabel.h"
+#include "CoupleReading.h"
 #include "EntryChecks.h"
+#include "PersonDetails.h"
+#include "ProfileTable.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -29,18 +32,6 @@ namespace {
 
 // The host name of the maker's main site, shown in the top link.
 const QString MainSiteHost = QStringLiteral("www.tarnwick.example");
-
-// The Water element text as the details page shows it before the first
-// reading: a label at design time held it on one line, so each paragraph
-// break is a run of five blanks.
-const QString InitialWaterText = QStringLiteral(
-    "You will flow like water. You have a flexible and adjusting nature. You may seem stable "
-    "but in reality you are restless. You will make a good leader, as you are confident and "
-    "clear about your decisions. You have a magnetic personality."
-    "     "
-    "Element Water is compatible with elements Tree and Metal."
-    "     "
-    "Element Water is not compatible with elements Fire and Soil");
 
 const QColor DarkGrey(64, 64, 64);
 const QColor MidGrey(128, 128, 128);
@@ -103,6 +94,17 @@ QString FromUtf8(std::string_view text)
     QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return result;
+}
+
+// Before the first reading the element label holds the Water text on one
+// line: the window was laid out with it so, each paragraph break a run of
+// five blanks.
+QString InitialWaterText()
+{
+    const std::string_view water = TextOfElement("Water");
+    QString text = QString::fromUtf8(water.data(), static_cast<qsizetype>(water.size()));
+    text.replace(QStringLiteral("\r\n\r\n"), QStringLiteral("     "));
+    return text;
 }
 
 // A frame without a caption: a plain outline around a coloured page.
@@ -307,6 +309,7 @@ void frmMain::setupInputPage()
     cmdProceed = MakeButton(fraMain, QStringLiteral("cmdProceed"),
                             QStringLiteral("&Get Our I Ching Compatibility Reading"),
                             Twips(885, 4800, 6825, 375), Verdana(8.25, true));
+    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
 }
 
 void frmMain::setupPersonEntries(int person)
@@ -386,6 +389,12 @@ void frmMain::setupResultPage()
                          Twips(6000, 4920, 1200, 400), Verdana(8.25, true));
     cmdSave = MakeButton(fraResult, QStringLiteral("cmdSave"), QStringLiteral("&Save"),
                          Twips(7320, 4920, 1200, 400), Verdana(8.25, true));
+    connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+
+    // Connected only now, so that adding the tabs fills no page. From here
+    // on every change of the tab, by a click or from code, runs the handler
+    // inside the selecting call.
+    connect(TS, &QTabBar::currentChanged, this, &frmMain::TS_Click);
 }
 
 void frmMain::setupDetailsPage()
@@ -458,7 +467,7 @@ void frmMain::setupDetailsPage()
 
     QGroupBox* element = frame(4, "Element", Twips(120, 1470, 6615, 2415));
     PlaceSizedToText(result(element, 4, QStringLiteral("Earth"), Verdana(14.25, true)), 60, 240);
-    PlaceWrapped(result(element, 5, InitialWaterText, WindowFont()), Twips(60, 720, 6465, 1600),
+    PlaceWrapped(result(element, 5, InitialWaterText(), WindowFont()), Twips(60, 720, 6465, 1600),
                  Qt::AlignLeft);
     imgElement = MakeImageBox(element, QStringLiteral("imgElement"), Twips(6030, 165, 495, 495),
                               IMG3.picture(2));
@@ -579,6 +588,61 @@ bool frmMain::ValidateEntries()
     return false;
 }
 
+PersonEntries frmMain::entriesOf(int person) const
+{
+    PersonEntries entries;
+    entries.firstName = txtName[3 * person]->text().toStdString();
+    entries.middleName = txtName[3 * person + 1]->text().toStdString();
+    entries.lastName = txtName[3 * person + 2]->text().toStdString();
+    entries.dayText = cboDate[person]->currentText().toStdString();
+    entries.monthPosition = cboMonth[person]->currentIndex();
+    entries.monthText = cboMonth[person]->currentText().toStdString();
+    entries.yearText = cboYear[person]->currentText().toStdString();
+    return entries;
+}
+
+void frmMain::cmdProceed_Click()
+{
+    if (!ValidateEntries())
+        return;
+    PersonReading& user = m_persons[0];
+    PersonReading& partner = m_persons[1];
+    TakeEntries(user, entriesOf(0));
+    TakeEntries(partner, entriesOf(1));
+    ComputeReadingNumbers(user);
+    ComputeReadingNumbers(partner);
+    // After a reading on tab 3 this change runs the tab handler, which brings
+    // the details page back in front.
+    TS->setCurrentIndex(0);
+    ShowPersonDetails(*this, user.NameNumber, user.UpperTrigram, user.LowerTrigram,
+                      user.ChangingLine);
+    fraResult->raise();
+}
+
+void frmMain::cmdBack_Click()
+{
+    fraMain->raise();
+}
+
+void frmMain::TS_Click()
+{
+    const PersonReading& user = m_persons[0];
+    const PersonReading& partner = m_persons[1];
+    if (TS->currentIndex() == 0) {
+        ShowPersonDetails(*this, user.NameNumber, user.UpperTrigram, user.LowerTrigram,
+                          user.ChangingLine);
+        fraTabs[0]->raise();
+    } else if (TS->currentIndex() == 1) {
+        ShowPersonDetails(*this, partner.NameNumber, partner.UpperTrigram, partner.LowerTrigram,
+                          partner.ChangingLine);
+        fraTabs[0]->raise();
+    } else {
+        // The couple's hexagram: the user's upper trigram over the partner's lower.
+        ShowCoupleReading(*this, user.UpperTrigram, partner.LowerTrigram);
+        fraTabs[1]->raise();
+    }
+}
+
 // Each of the reading box's handlers empties the clipboard, whoever filled it.
 void frmMain::RTB_Change()
 {
@@ -650,8 +714,8 @@ void frmMain::setResultText(int index, std::string_view text)
         return;
     QLabel* label = lblResult[index];
     label->setText(FromUtf8(text));
-    // The labels of the four small frames and the element name fit their text.
-    if (index <= 4)
+    // Every result label but the element text fits its text, also a longer one.
+    if (index != 5)
         label->adjustSize();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The program's one working window. The input page feeds names and dates into
-// the entry checks and the two person records; the reading engine writes the
-// result pages back through DetailsPage and ReadingPage, which this window
-// implements with its real controls. Pages are frames stacked in one
-// rectangle and shown by raising them; nothing is ever hidden. Whatever is
-// modal goes through the Services passed in.
+// the entry checks and the two person records; the reading road computes the
+// reading numbers and hands them to the reading engine, which writes the
+// result pages back through DetailsPage and ReadingPage, implemented here with
+// the real controls. The tab strip refills its page from the records. Pages
+// are frames stacked in one rectangle and shown by raising them; nothing is
+// ever hidden. Whatever is modal goes through the Services passed in.
 
 #include "ImageList.h"
 #include "PersonReading.h"
@@ -63,6 +64,11 @@ private:
 
     void Form_Load();
     bool ValidateEntries();
+    PersonEntries entriesOf(int person) const;
+
+    void cmdProceed_Click();
+    void cmdBack_Click();
+    void TS_Click();
 
     void RTB_Change();
     void RTB_Click();
