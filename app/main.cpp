@@ -1,14 +1,13 @@
 #include "QtServices.h"
+#include "frmMain.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     yarrowby::QtServices services;
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Yarrowby v1.0"));
+    yarrowby::frmMain window(services);
     window.show();
     return application.exec();
 }
