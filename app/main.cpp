@@ -1,4 +1,5 @@
 #include "QtServices.h"
+#include "StartProgram.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -7,7 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     yarrowby::QtServices services;
-    yarrowby::frmMain window(services);
-    window.show();
+    const std::unique_ptr<yarrowby::frmMain> window = yarrowby::StartProgram(services);
+    if (!window)
+        return 0;
     return application.exec();
 }

@@ -5,8 +5,12 @@
 #include "EntryChecks.h"
 #include "PersonDetails.h"
 #include "ProfileTable.h"
+#include "QuitApplication.h"
+#include "WebLinks.h"
+#include "frmAbout.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -29,9 +33,6 @@
 namespace yarrowby {
 
 namespace {
-
-// The host name of the maker's main site, shown in the top link.
-const QString MainSiteHost = QStringLiteral("www.tarnwick.example");
 
 const QColor DarkGrey(64, 64, 64);
 const QColor MidGrey(128, 128, 128);
@@ -274,6 +275,13 @@ void frmMain::setupMenus()
     // A command on the menu bar itself, without items.
     mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"));
     mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(mnuOnline, &QAction::triggered, this, &frmMain::mnuOnline_Click);
+    connect(mnuVisit, &QAction::triggered, this, &frmMain::mnuVisit_Click);
+    connect(mnuUpdate, &QAction::triggered, this, &frmMain::mnuUpdate_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(mnuDonate, &QAction::triggered, this, &frmMain::mnuDonate_Click);
 }
 
 void frmMain::setupTopLink()
@@ -281,9 +289,10 @@ void frmMain::setupTopLink()
     Label14 = MakeLabel<ClickableLabel>(
         centralWidget(), QStringLiteral("Label14"),
         QStringLiteral("The Most Popular Online Tarnwick Discussion Forum. Click Here To Visit ")
-            + MainSiteHost + QStringLiteral(" Now."),
+            + MakerMainSiteHost() + QStringLiteral(" Now."),
         Verdana(8.25, true, true), Qt::white);
     PlaceWrapped(Label14, Twips(1837, 30, 4950, 435), Qt::AlignHCenter);
+    connect(Label14, &ClickableLabel::clicked, this, &frmMain::Label14_Click);
 }
 
 void frmMain::setupInputPage()
@@ -310,6 +319,7 @@ void frmMain::setupInputPage()
                             QStringLiteral("&Get Our I Ching Compatibility Reading"),
                             Twips(885, 4800, 6825, 375), Verdana(8.25, true));
     connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
 }
 
 void frmMain::setupPersonEntries(int person)
@@ -390,6 +400,7 @@ void frmMain::setupResultPage()
     cmdSave = MakeButton(fraResult, QStringLiteral("cmdSave"), QStringLiteral("&Save"),
                          Twips(7320, 4920, 1200, 400), Verdana(8.25, true));
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmMain::cmdSave_Click);
 
     // Connected only now, so that adding the tabs fills no page. From here
     // on every change of the tab, by a click or from code, runs the handler
@@ -531,6 +542,8 @@ void frmMain::setupOfferStrip()
                                         "fully branded for your website. Click here for more "
                                         "details."));
     lblCobrand->raise();
+    connect(lblCobrand, &ClickableLabel::clicked, this, &frmMain::lblCobrand_Click);
+    connect(lblFullBrand, &ClickableLabel::clicked, this, &frmMain::lblFullBrand_Click);
 }
 
 void frmMain::setupKeyboardOrder()
@@ -611,12 +624,127 @@ void frmMain::cmdProceed_Click()
     TakeEntries(partner, entriesOf(1));
     ComputeReadingNumbers(user);
     ComputeReadingNumbers(partner);
+    showUserReading();
+}
+
+void frmMain::showUserReading()
+{
+    const PersonReading& user = m_persons[0];
     // After a reading on tab 3 this change runs the tab handler, which brings
     // the details page back in front.
     TS->setCurrentIndex(0);
     ShowPersonDetails(*this, user.NameNumber, user.UpperTrigram, user.LowerTrigram,
                       user.ChangingLine);
     fraResult->raise();
+}
+
+ReadingNumbers frmMain::readingNumbers() const
+{
+    const PersonReading& user = m_persons[0];
+    const PersonReading& partner = m_persons[1];
+    return {user.NameNumber,    user.UpperTrigram,    user.LowerTrigram,    user.ChangingLine,
+            partner.NameNumber, partner.UpperTrigram, partner.LowerTrigram, partner.ChangingLine};
+}
+
+void frmMain::setReadingNumbers(const ReadingNumbers& numbers)
+{
+    std::size_t next = 0;
+    for (PersonReading& person : m_persons) {
+        person.NameNumber = numbers[next++];
+        person.UpperTrigram = numbers[next++];
+        person.LowerTrigram = numbers[next++];
+        person.ChangingLine = numbers[next++];
+    }
+}
+
+void frmMain::cmdSave_Click()
+{
+    SaveReading(m_services, readingNumbers());
+}
+
+void frmMain::cmdOpen_Click()
+{
+    // Only the reading numbers come from the document; the names and dates
+    // on the input page and in the records stay as they were.
+    const std::optional<ReadingNumbers> numbers =
+        OpenReading(m_services, readingNumbers(), QLocale());
+    if (!numbers)
+        return;
+    setReadingNumbers(*numbers);
+    showUserReading();
+}
+
+void frmMain::mnuExit_Click()
+{
+    close();
+}
+
+void frmMain::mnuOnline_Click()
+{
+    OpenHelpPage(m_services);
+}
+
+void frmMain::mnuVisit_Click()
+{
+    OpenHomePage(m_services);
+}
+
+void frmMain::mnuUpdate_Click()
+{
+    OpenDownloadPage(m_services);
+}
+
+void frmMain::mnuAbout_Click()
+{
+    // Modal with no owner: no window of the program takes input meanwhile.
+    frmAbout about(m_services);
+    about.exec();
+}
+
+void frmMain::mnuDonate_Click()
+{
+    OpenDonatePage(m_services);
+}
+
+void frmMain::Label14_Click()
+{
+    OpenHomePage(m_services);
+}
+
+void frmMain::lblCobrand_Click()
+{
+    OpenCoBrandPage(m_services);
+}
+
+void frmMain::lblFullBrand_Click()
+{
+    OpenFullBrandPage(m_services);
+}
+
+void frmMain::bringOfferToFront(OfferLabel label)
+{
+    switch (label) {
+    case OfferLabel::FullBrand:
+        lblFullBrand->raise();
+        break;
+    case OfferLabel::CoBrand:
+        lblCobrand->raise();
+        break;
+    case OfferLabel::Neither:
+        break;
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing asks nothing and is never refused: an unsaved reading is
+    // dropped. Closing this window ends the program, once.
+    event->accept();
+    QMainWindow::closeEvent(event);
+    if (m_closing)
+        return;
+    m_closing = true;
+    QuitApplication(this);
 }
 
 void frmMain::cmdBack_Click()

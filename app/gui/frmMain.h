@@ -8,7 +8,9 @@
 // ever hidden. Whatever is modal goes through the Services passed in.
 
 #include "ImageList.h"
+#include "OfferDraw.h"
 #include "PersonReading.h"
+#include "ReadingDocument.h"
 #include "ResultPages.h"
 #include "Services.h"
 
@@ -46,9 +48,13 @@ public:
     void setBold(bool on) override;
     void insertText(std::string_view text) override;
 
+    // Brings the drawn offer label to the front of the offer strip.
+    void bringOfferToFront(OfferLabel label);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void setupWindow();
@@ -69,6 +75,23 @@ private:
     void cmdProceed_Click();
     void cmdBack_Click();
     void TS_Click();
+    void cmdSave_Click();
+    void cmdOpen_Click();
+    // The end of a reading and of an opened document: tab 1, the user's
+    // details, the result page in front.
+    void showUserReading();
+    ReadingNumbers readingNumbers() const;
+    void setReadingNumbers(const ReadingNumbers& numbers);
+
+    void mnuExit_Click();
+    void mnuOnline_Click();
+    void mnuVisit_Click();
+    void mnuUpdate_Click();
+    void mnuAbout_Click();
+    void mnuDonate_Click();
+    void Label14_Click();
+    void lblCobrand_Click();
+    void lblFullBrand_Click();
 
     void RTB_Change();
     void RTB_Click();
@@ -94,6 +117,7 @@ private:
     bool m_rtbPressed = false;
     bool m_centred = false;
     bool m_bold = false;
+    bool m_closing = false;
 
     // Menus.
     QMenu* mnuFile = nullptr;
