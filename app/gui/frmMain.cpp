@@ -201,11 +201,15 @@ QComboBox* MakeList(QWidget* parent, const QString& name, const QRect& place)
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setEditable(false);
+    // A list rebuilds its drop-down at every font or palette change, so each
+    // is set once.
     list->setFont(WindowFont());
+    QPalette palette = list->palette();
     for (const auto role : {QPalette::Base, QPalette::Button})
-        SetColour(list, role, Qt::white);
+        palette.setColor(role, Qt::white);
     for (const auto role : {QPalette::Text, QPalette::ButtonText})
-        SetColour(list, role, Qt::black);
+        palette.setColor(role, Qt::black);
+    list->setPalette(palette);
     list->setGeometry(place);
     return list;
 }
