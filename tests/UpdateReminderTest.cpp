@@ -33,23 +33,6 @@ const QString DownloadPage = QStringLiteral("https://www.yarrowby.example/downlo
 
 const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
 
-// A setting value as the store holds it: scrambled UTF-8, one Latin-1
-// character per byte.
-QString Scrambled(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    const std::string scrambled =
-        ScrambleText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    return QString::fromLatin1(scrambled.data(), static_cast<qsizetype>(scrambled.size()));
-}
-
-QString Unscrambled(const QString& value)
-{
-    const QByteArray bytes = value.toLatin1();
-    const std::string text =
-        UnscrambleText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The scripted today is 17 December 2026.
 class UpdateReminderTest : public ::testing::Test {
@@ -69,13 +52,13 @@ protected:
         ASSERT_EQ(store.status(), QSettings::NoError);
     }
 
-    void storeDate(const QString& text) { storeValue(Scrambled(text)); }
+    void storeDate(const QString& text) { storeValue(ScrambleSettingText(text)); }
 
     // The stored date text, unscrambled; empty when absent.
     QString storedDate(const QString& application = QStringLiteral("yarrowby")) const
     {
         QSettings store(iniPath(application), QSettings::IniFormat);
-        return Unscrambled(store.value(QStringLiteral("Settings/") + ScrambledKey).toString());
+        return UnscrambleSettingText(store.value(QStringLiteral("Settings/") + ScrambledKey).toString());
     }
 
     QByteArray iniBytes() const
@@ -204,9 +187,9 @@ TEST_P(UnreadableSettingTest, IsLeftAsItIsAndNothingIsAskedEver)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, UnreadableSettingTest,
-    ::testing::Values(UnreadableCase{"Words", Scrambled(QStringLiteral("not a date"))},
-                      UnreadableCase{"NoSuchDay", Scrambled(QStringLiteral("13/45/2026"))},
-                      UnreadableCase{"Blank", Scrambled(QStringLiteral(" "))},
+    ::testing::Values(UnreadableCase{"Words", ScrambleSettingText(QStringLiteral("not a date"))},
+                      UnreadableCase{"NoSuchDay", ScrambleSettingText(QStringLiteral("13/45/2026"))},
+                      UnreadableCase{"Blank", ScrambleSettingText(QStringLiteral(" "))},
                       UnreadableCase{"NotScrambled", QStringLiteral("12/17/2026")},
                       UnreadableCase{"NoLatin1Bytes", QStringLiteral("\u65e5\u672c")},
                       UnreadableCase{"NoUtf8", QString::fromLatin1("\xff\xfe\x87")}),
@@ -265,8 +248,8 @@ TEST_F(UpdateReminderTest, KeyAndValueAreStoredScrambled)
     store.beginGroup(QStringLiteral("Settings"));
     const QStringList keys = store.childKeys();
     ASSERT_EQ(keys.size(), 1);
-    EXPECT_EQ(Unscrambled(keys[0]), QStringLiteral("Duration"));
-    EXPECT_EQ(Unscrambled(store.value(keys[0]).toString()), QStringLiteral("12/17/2026"));
+    EXPECT_EQ(UnscrambleSettingText(keys[0]), QStringLiteral("Duration"));
+    EXPECT_EQ(UnscrambleSettingText(store.value(keys[0]).toString()), QStringLiteral("12/17/2026"));
 
     const QByteArray raw = iniBytes();
     EXPECT_FALSE(raw.contains("Duration")) << raw.toStdString();
@@ -322,9 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{QString(), ReminderDecision::FirstStart},
         // Codes below the shift vanish when unscrambled, leaving nothing.
         DecisionCase{QString::fromLatin1("\x01\x02"), ReminderDecision::FirstStart},
-        DecisionCase{Scrambled(QStringLiteral("12/17/2026")), ReminderDecision::Quiet},
-        DecisionCase{Scrambled(QStringLiteral("12/17/26")), ReminderDecision::Ask},
-        DecisionCase{Scrambled(QStringLiteral("2026-12-17")), ReminderDecision::Unreadable},
-        DecisionCase{Scrambled(QStringLiteral("2/30/2026")), ReminderDecision::Unreadable}));
+        DecisionCase{ScrambleSettingText(QStringLiteral("12/17/2026")), ReminderDecision::Quiet},
+        DecisionCase{ScrambleSettingText(QStringLiteral("12/17/26")), ReminderDecision::Ask},
+        DecisionCase{ScrambleSettingText(QStringLiteral("2026-12-17")), ReminderDecision::Unreadable},
+        DecisionCase{ScrambleSettingText(QStringLiteral("2/30/2026")), ReminderDecision::Unreadable}));
 
 } // namespace

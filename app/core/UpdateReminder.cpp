@@ -21,24 +21,12 @@ constexpr qint64 QuietDays = 14;
 // Formed anew each time, so the plain key is never kept or stored.
 QString SettingKey()
 {
-    const std::string key = ScrambleText("Duration");
-    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+    return ScrambleSettingText(QStringLiteral("Duration"));
 }
 
 QString StoredValue(const QDate& date, const QLocale& locale)
 {
-    const QByteArray text = locale.toString(date, ReminderDateFormat(locale)).toUtf8();
-    const std::string scrambled =
-        ScrambleText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    return QString::fromLatin1(scrambled.data(), static_cast<qsizetype>(scrambled.size()));
-}
-
-QString StoredDateText(const QString& storedValue)
-{
-    const QByteArray bytes = storedValue.toLatin1();
-    const std::string text =
-        UnscrambleText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ScrambleSettingText(locale.toString(date, ReminderDateFormat(locale)));
 }
 
 QDate ReadStoredDate(const QString& text, const QLocale& locale)
@@ -53,6 +41,22 @@ QDate ReadStoredDate(const QString& text, const QLocale& locale)
 
 } // namespace
 
+QString ScrambleSettingText(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const std::string scrambled =
+        ScrambleText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return QString::fromLatin1(scrambled.data(), static_cast<qsizetype>(scrambled.size()));
+}
+
+QString UnscrambleSettingText(const QString& stored)
+{
+    const QByteArray bytes = stored.toLatin1();
+    const std::string text =
+        UnscrambleText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString ReminderDateFormat(const QLocale& locale)
 {
     QString format = locale.dateFormat(QLocale::ShortFormat);
@@ -64,7 +68,7 @@ QString ReminderDateFormat(const QLocale& locale)
 ReminderDecision DecideUpdateReminder(const QString& storedValue, const QDate& today,
                                       const QLocale& locale)
 {
-    const QString text = StoredDateText(storedValue);
+    const QString text = UnscrambleSettingText(storedValue);
     if (text.isEmpty())
         return ReminderDecision::FirstStart;
     const QDate stored = ReadStoredDate(text, locale);

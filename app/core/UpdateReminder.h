@@ -26,6 +26,11 @@ enum class ReminderDecision {
 ReminderDecision DecideUpdateReminder(const QString& storedValue, const QDate& today,
                                       const QLocale& locale);
 
+// A setting's text as the store keeps it: the scrambled bytes of its UTF-8,
+// one Latin-1 character per byte; and back.
+QString ScrambleSettingText(const QString& text);
+QString UnscrambleSettingText(const QString& stored);
+
 // The locale's short date format with a two-digit year widened to four, so
 // that the stored date reads back in the right century.
 QString ReminderDateFormat(const QLocale& locale);

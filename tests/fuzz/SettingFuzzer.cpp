@@ -6,7 +6,6 @@
 // no date and had to stay as it was.
 
 #include "FuzzLocales.h"
-#include "Scrambler.h"
 #include "Services.h"
 #include "UpdateReminder.h"
 
@@ -68,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     services.settings.insert(key, value);
     CheckUpdateReminder(services, locale);
 
-    const QString durationKey = QString::fromLatin1(ScrambleText("Duration"));
+    const QString durationKey = ScrambleSettingText(QStringLiteral("Duration"));
     const QString stored = services.settings.value(durationKey);
     const ReminderDecision next = DecideUpdateReminder(stored, Today, locale);
     const bool keptUnreadable = next == ReminderDecision::Unreadable && key == durationKey
