@@ -5,6 +5,7 @@
 
 #include "HexagramTexts.h"
 #include "ImageList.h"
+#include "MainWindowView.h"
 #include "ScriptedServices.h"
 #include "frmMain.h"
 
@@ -12,9 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -24,42 +23,11 @@
 #include <ostream>
 
 using namespace yarrowby;
-using yarrowby::testing::ScriptedServices;
+using namespace yarrowby::testing;
 
 namespace {
 
-// What the details page shows: the sixteen result labels and the five pictures.
-struct DetailsView {
-    QStringList texts;
-    std::vector<QImage> pictures;
-    bool operator==(const DetailsView&) const = default;
-};
-
-void PrintTo(const DetailsView& view, std::ostream* out)
-{
-    *out << view.texts.join(QStringLiteral(" | ")).toStdString();
-}
-
-// What the reading page shows: the text and the six line pictures.
-struct ReadingView {
-    QString text;
-    std::vector<QImage> lines;
-    bool operator==(const ReadingView&) const = default;
-};
-
-void PrintTo(const ReadingView& view, std::ostream* out)
-{
-    *out << view.text.left(80).toStdString();
-}
-
-struct Person {
-    QString first;
-    QString middle;
-    QString last;
-    QString day;
-    QString month;
-    QString year;
-};
+using Person = yarrowby::testing::TypedPerson;
 
 // Ann Lee: 6 letters; 5 March 1990 gives upper 8, lower 6, changing line 6.
 const Person Ann{"Ann", "", "Lee", "5", "March", "1990"};
@@ -69,32 +37,12 @@ const Person Bo{"Bo", "Q", "Smith", "10", "June", "1985"};
 class ReadingRoad : public ::testing::Test {
 public:
     // Entry helpers, public for the tables of changes below.
-    void type(int box, const QString& text)
-    {
-        auto* edit = find<QLineEdit>(QStringLiteral("txtName_%1").arg(box));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-
+    void type(int box, const QString& text) { TypeName(window, box, text); }
     void pick(const char* list, int person, const QString& item)
     {
-        auto* box = find<QComboBox>(QStringLiteral("%1_%2").arg(QLatin1String(list)).arg(person));
-        const int position = box->findText(item);
-        ASSERT_GE(position, 0) << item.toStdString();
-        box->setCurrentIndex(position);
+        PickItem(window, list, person, item);
     }
-
-    void enter(int person, const Person& p)
-    {
-        type(3 * person, p.first);
-        type(3 * person + 1, p.middle);
-        type(3 * person + 2, p.last);
-        pick("cboDate", person, p.day);
-        pick("cboMonth", person, p.month);
-        pick("cboYear", person, p.year);
-    }
+    void enter(int person, const Person& p) { EnterPerson(window, person, p); }
 
 protected:
     void SetUp() override
@@ -107,9 +55,7 @@ protected:
     template <typename T = QWidget>
     T* find(const QString& name)
     {
-        T* widget = window.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
+        return FindControl<T>(window, name);
     }
 
     void click(const char* button)
@@ -129,13 +75,9 @@ protected:
 
     int selectedTab() { return find<QTabBar>(QStringLiteral("TS"))->currentIndex() + 1; }
 
-    // Of two stacked siblings the later child is in front.
     bool inFront(const char* front, const char* behind)
     {
-        QWidget* a = find(QLatin1String(front));
-        QWidget* b = find(QLatin1String(behind));
-        const QObjectList& siblings = a->parent()->children();
-        return siblings.indexOf(a) > siblings.indexOf(b);
+        return InFront(window, QLatin1String(front), QLatin1String(behind));
     }
 
     QString text(int result)
@@ -143,26 +85,9 @@ protected:
         return find<QLabel>(QStringLiteral("lblResult_%1").arg(result))->text();
     }
 
-    QImage picture(const QString& box) { return find<QLabel>(box)->pixmap().toImage(); }
-
-    DetailsView details()
-    {
-        DetailsView view;
-        for (int i = 0; i < 16; ++i)
-            view.texts << text(i);
-        for (const char* box : {"imgTrigram", "imgUpper_Trigram", "imgLower_Trigram",
-                                "imgChanging_Line", "imgElement"})
-            view.pictures.push_back(picture(QLatin1String(box)));
-        return view;
-    }
-
-    ReadingView reading()
-    {
-        ReadingView view{find<QTextEdit>(QStringLiteral("RTB"))->toPlainText(), {}};
-        for (int line = 0; line < 6; ++line)
-            view.lines.push_back(picture(QStringLiteral("picLine_%1").arg(line)));
-        return view;
-    }
+    QImage picture(const QString& box) { return ShownPicture(window, box); }
+    DetailsView details() { return ShownDetails(window); }
+    ReadingView reading() { return ShownReading(window); }
 
     // The details page for a person's numbers, with the pictures of the lists.
     DetailsView expectedDetails(const QStringList& texts, int trigram, int upper, int lower,

@@ -4,6 +4,7 @@
 // written through the engine's page interfaces.
 
 #include "ImageList.h"
+#include "MainWindowView.h"
 #include "ScriptedServices.h"
 #include "frmMain.h"
 
@@ -30,6 +31,7 @@
 #include <memory>
 
 using namespace yarrowby;
+using yarrowby::testing::InFront;
 using yarrowby::testing::ScriptedServices;
 
 namespace {
@@ -66,14 +68,6 @@ QString Caption(const QWidget* widget)
         return captions.join(QLatin1Char('|'));
     }
     return {};
-}
-
-// A raised widget moves to the end of its parent's children, so of two
-// siblings the later one is in front.
-bool IsInFront(const QWidget* front, const QWidget* back)
-{
-    const QObjectList& siblings = front->parent()->children();
-    return siblings.indexOf(front) > siblings.indexOf(back);
 }
 
 QImage Picture(const QLabel* box)
@@ -587,9 +581,9 @@ TEST_F(StartedWindow, AtStartTheInputPageAndDetailsPageAndCoBrandOfferAreInFront
     const auto* cobrand = Find(window(), "lblCobrand");
     const auto* fullBrand = Find(window(), "lblFullBrand");
     ASSERT_TRUE(input && result && details && reading && cobrand && fullBrand);
-    EXPECT_TRUE(IsInFront(input, result));
-    EXPECT_TRUE(IsInFront(details, reading));
-    EXPECT_TRUE(IsInFront(cobrand, fullBrand));
+    EXPECT_TRUE(InFront(window(), QStringLiteral("fraMain"), QStringLiteral("fraResult")));
+    EXPECT_TRUE(InFront(window(), QStringLiteral("fraTabs_0"), QStringLiteral("fraTabs_1")));
+    EXPECT_TRUE(InFront(window(), QStringLiteral("lblCobrand"), QStringLiteral("lblFullBrand")));
     // Pages are stacked, never hidden.
     for (const QWidget* page : {input, result, details, reading, cobrand, fullBrand})
         EXPECT_FALSE(page->isHidden()) << page->objectName().toStdString();
