@@ -30,11 +30,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace yarrowby;
@@ -159,6 +162,15 @@ protected:
     }
 };
 
+// A date this many days before the scripted today, as the reminder stores
+// it in the locale that start-up reads it with.
+QString DaysBack(int days)
+{
+    const QLocale locale;
+    return locale.toString(ScriptedServices().todayDate.addDays(-days),
+                           ReminderDateFormat(locale));
+}
+
 class StartUp : public ::testing::Test {
 protected:
     void SetUp() override
@@ -196,22 +208,14 @@ protected:
 
     QString iniPath() const { return services.settingsPath(QStringLiteral("yarrowby")); }
 
-    // The reminder's date as an earlier start stored it, in the locale that
-    // start-up reads it with.
-    void storeReminderDate(const QDate& date)
-    {
-        const QLocale locale;
-        const QByteArray text = locale.toString(date, ReminderDateFormat(locale)).toUtf8();
-        storeReminderValue(QString::fromUtf8(text));
-    }
-
+    // The reminder's setting as an earlier start (or a hand edit) left it.
     void storeReminderValue(const QString& plain)
     {
         const QByteArray text = plain.toUtf8();
+        const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
         QSettings store(iniPath(), QSettings::IniFormat);
         store.setValue(QStringLiteral("Settings/") + Latin1(ScrambleText("Duration")),
-                       Latin1(ScrambleText(std::string_view(text.constData(),
-                                                            static_cast<std::size_t>(text.size())))));
+                       Latin1(ScrambleText(bytes)));
         store.sync();
         ASSERT_EQ(store.status(), QSettings::NoError);
     }
@@ -236,7 +240,7 @@ class SecondCopy : public StartUp, public ::testing::WithParamInterface<std::opt
 TEST_P(SecondCopy, IsToldSoAndTouchesNothingElse)
 {
     if (const std::optional<int> daysBack = GetParam())
-        storeReminderDate(services.todayDate.addDays(-*daysBack));
+        storeReminderValue(DaysBack(*daysBack));
     const bool hadIni = QFile::exists(iniPath());
     const QByteArray before = iniBytes();
     services.anotherCopyRunning = true;
@@ -348,14 +352,6 @@ TEST_P(StartWithReminder, EndsBeforeTheWindowShowsAndStartUpGoesOn)
     EXPECT_EQ(std::vector<QString>(shown, services.calls.end()),
               (std::vector<QString>{WindowShown, QStringLiteral("nextRandom")}));
     EXPECT_TRUE(IsInFront(find("lblFullBrand"), find("lblCobrand")));
-}
-
-// A date this many days before the scripted today.
-QString DaysBack(int days)
-{
-    const QLocale locale;
-    return locale.toString(ScriptedServices().todayDate.addDays(-days),
-                           ReminderDateFormat(locale));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -527,7 +523,8 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("https://www.yarrowby.example/yarrowby-help.html")},
         LinkCase{"VisitUsOnline", "mnuVisit", HomePage},
         LinkCase{"CheckForUpdate", "mnuUpdate", DownloadPage},
-        LinkCase{"Donate", "mnuDonate", QStringLiteral("https://help.tarnwick.example/donate.html")},
+        LinkCase{"Donate", "mnuDonate",
+                 QStringLiteral("https://help.tarnwick.example/donate.html")},
         LinkCase{"TopLink", "Label14", HomePage},
         LinkCase{"CoBrandOffer", "lblCobrand", CoBrandPage},
         LinkCase{"FullBrandOffer", "lblFullBrand", FullBrandPage}),
@@ -551,6 +548,7 @@ TEST_F(RunningWindow, AboutSoftwareShowsTheAboutBoxModallyUntilItCloses)
     bool handlerReturned = false;
     bool aboutBoxWasUp = false;
     bool ownerless = false;
+    bool boxGoneOnReturn = false;
     std::vector<QString> openedWhileUp{QStringLiteral("(not looked at)")};
     const int exitCode = RunInMainLoop([&] {
         QTimer::singleShot(0, window.get(), [&] {
@@ -571,10 +569,12 @@ TEST_F(RunningWindow, AboutSoftwareShowsTheAboutBoxModallyUntilItCloses)
         });
         window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
         handlerReturned = true;
+        boxGoneOnReturn = QApplication::activeModalWidget() == nullptr;
     });
 
     EXPECT_TRUE(aboutBoxWasUp) << "no modal about box while the handler ran";
     EXPECT_TRUE(ownerless);
+    EXPECT_TRUE(boxGoneOnReturn);
     EXPECT_TRUE(openedWhileUp.empty()) << "the main window took a click under the about box";
     EXPECT_EQ(exitCode, LoopWentOn) << "the program ended";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -646,7 +646,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(
             ExitCase{"FileExit",
-                     [](frmMain& w) { w.findChild<QAction*>(QStringLiteral("mnuExit"))->trigger(); }},
+                     [](frmMain& w) {
+                         w.findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+                     }},
             ExitCase{"CloseBox", [](frmMain& w) { w.close(); }}),
         ::testing::Bool()),
     [](const auto& info) {
