@@ -742,12 +742,10 @@ void frmMain::bringOfferToFront(OfferLabel label)
 void frmMain::closeEvent(QCloseEvent* event)
 {
     // Closing asks nothing and is never refused: an unsaved reading is
-    // dropped. Closing this window ends the program, once.
+    // dropped. Closing this window ends the program (Qt never enters a
+    // window's closing twice).
     event->accept();
     QMainWindow::closeEvent(event);
-    if (m_closing)
-        return;
-    m_closing = true;
     QuitApplication(this);
 }
 

@@ -117,7 +117,6 @@ private:
     bool m_rtbPressed = false;
     bool m_centred = false;
     bool m_bold = false;
-    bool m_closing = false;
 
     // Menus.
     QMenu* mnuFile = nullptr;
