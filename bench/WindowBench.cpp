@@ -64,8 +64,14 @@ void ReadingRoad(benchmark::State& state)
 {
     ReadWindow read;
     QPushButton* proceed = Control<QPushButton>(read.window, "cmdProceed");
-    for (auto _ : state)
+    QComboBox* day = Control<QComboBox>(read.window, "cboDate_0");
+    // Two readings in turn, so that every press changes what the page shows.
+    int position = 14;
+    for (auto _ : state) {
+        position = 29 - position;
+        day->setCurrentIndex(position);
         proceed->click();
+    }
 }
 BENCHMARK(ReadingRoad)->Unit(benchmark::kMicrosecond);
 
