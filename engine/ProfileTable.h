@@ -3,7 +3,7 @@
 // trigram, its group, element and colour, a text about the element, and the
 // eight compass directions. PersonDetails reads a row and writes it to the
 // details page. Texts are UTF-8; paragraphs are separated by an empty line
-// (CR LF CR LF), as the rich-text box of the details page expects.
+// (CR LF CR LF), which the element label shows as line breaks.
 
 #include <array>
 #include <cstdint>

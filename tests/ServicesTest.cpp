@@ -57,6 +57,14 @@ TEST(SingleInstanceLockTest, ALockLeftByACrashedCopyIsTakenOver)
     EXPECT_TRUE(next.tryAcquire());
 }
 
+TEST(SingleInstanceLockTest, ALockThatCannotBeMadeDoesNotRefuseTheStart)
+{
+    QTemporaryDir folder;
+    SingleInstanceLock lock(folder.filePath(QStringLiteral("no/such/folder")),
+                            QStringLiteral("yarrowby"));
+    EXPECT_TRUE(lock.tryAcquire());
+}
+
 TEST(SettingsFileTest, AbsentValueReadsEmptyAndSavedBytesComeBackUnchanged)
 {
     QTemporaryDir folder;
@@ -69,10 +77,12 @@ TEST(SettingsFileTest, AbsentValueReadsEmptyAndSavedBytesComeBackUnchanged)
     const QString value = QString::fromLatin1(bytes);
 
     EXPECT_EQ(ReadSettingValue(store, QStringLiteral("Settings"), key), QString());
+    EXPECT_TRUE(ReadSettingValue(store, QStringLiteral("Settings"), key).has_value());
     ASSERT_TRUE(SaveSettingValue(store, QStringLiteral("Settings"), key, value));
 
     QSettings reopened(folder.filePath(QStringLiteral("app.ini")), QSettings::IniFormat);
-    EXPECT_EQ(ReadSettingValue(reopened, QStringLiteral("Settings"), key).toLatin1(), bytes);
+    EXPECT_EQ(ReadSettingValue(reopened, QStringLiteral("Settings"), key).value_or(QString()).toLatin1(),
+              bytes);
 }
 
 TEST(SettingsFileTest, AFileThatCannotBeWrittenReportsFailure)
@@ -83,6 +93,42 @@ TEST(SettingsFileTest, AFileThatCannotBeWrittenReportsFailure)
     QSettings store(folder.filePath(QStringLiteral("app.ini")), QSettings::IniFormat);
     EXPECT_FALSE(SaveSettingValue(store, QStringLiteral("Settings"), QStringLiteral("k"),
                                   QStringLiteral("v")));
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(SettingsFileTest, AHandEditedValueWithACommaReadsAsItsText)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("app.ini"));
+    WriteFile(path, "[Settings]\nk=12,17,2026\n");
+    QSettings store(path, QSettings::IniFormat);
+    EXPECT_EQ(ReadSettingValue(store, QStringLiteral("Settings"), QStringLiteral("k")),
+              QStringLiteral("12,17,2026"));
+}
+
+TEST(SettingsFileTest, AFileThatCannotBeReadIsNotOverwritten)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("app.ini"));
+    const QByteArray broken("[Settings\nk=1\n");
+    WriteFile(path, broken);
+    QSettings store(path, QSettings::IniFormat);
+    EXPECT_EQ(ReadSettingValue(store, QStringLiteral("Settings"), QStringLiteral("k")), std::nullopt);
+    EXPECT_FALSE(SaveSettingValue(store, QStringLiteral("Settings"), QStringLiteral("k"),
+                                  QStringLiteral("v")));
+    EXPECT_EQ(FileBytes(path), broken);
 }
 
 TEST(FileDialogFilterTest, PairsBecomeNameFiltersWhateverTheirBlanks)

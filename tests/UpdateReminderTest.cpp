@@ -161,6 +161,33 @@ TEST_F(UpdateReminderTest, EachExecutableNameHasASettingOfItsOwn)
     EXPECT_EQ(iniBytes(), before);
 }
 
+TEST_F(UpdateReminderTest, ASettingsFileThatCannotBeReadIsLeftAsItIsAndNothingIsAsked)
+{
+    const QByteArray broken = "[Settings\nK%7Cyh%7Bpvu=x\n";
+    {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(broken);
+    }
+    start();
+    start();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(iniBytes(), broken);
+}
+
+TEST_F(UpdateReminderTest, AHandEditedValueWithACommaIsNoDateAndStaysAsItIs)
+{
+    const QByteArray edited = "[Settings]\nK%7Cyh%7Bpvu=12,17,2026\n";
+    {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(edited);
+    }
+    start();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(iniBytes(), edited);
+}
+
 struct UnreadableCase {
     const char* name;
     QString value; // as the store holds it

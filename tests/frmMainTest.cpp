@@ -88,26 +88,15 @@ void FillClipboard()
 }
 
 // One window for the cases that only look at the start state.
+// A fresh window per case, built but not shown.
 class StartedWindow : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_services = std::make_unique<ScriptedServices>();
-        s_window = std::make_unique<frmMain>(*s_services);
-    }
-    static void TearDownTestSuite()
-    {
-        s_window.reset();
-        s_services.reset();
-    }
-    static const frmMain& window() { return *s_window; }
+    const frmMain& window() const { return m_window; }
 
-    static std::unique_ptr<ScriptedServices> s_services;
-    static std::unique_ptr<frmMain> s_window;
+private:
+    ScriptedServices m_services;
+    frmMain m_window{m_services};
 };
-
-std::unique_ptr<ScriptedServices> StartedWindow::s_services;
-std::unique_ptr<frmMain> StartedWindow::s_window;
 
 // A fresh, shown and active window per case.
 class ShownWindow : public ::testing::Test {
@@ -619,6 +608,15 @@ TEST_F(StartedWindow, TheImageBoxesStartWithTheirPicturesScaledToTheBox)
         EXPECT_EQ(box->size(), QSize(82, 13));
         EXPECT_EQ(box->frameShape(), QFrame::NoFrame);
     }
+}
+
+TEST_F(StartedWindow, ANameBoxTakesANameOfAnyLength)
+{
+    auto* box = Find<QLineEdit>(window(), "txtName_0");
+    ASSERT_NE(box, nullptr);
+    const QString longName(40000, QLatin1Char('a'));
+    box->setText(longName);
+    EXPECT_EQ(box->text(), longName);
 }
 
 TEST_F(StartedWindow, TheReadingBoxStartsEmptyAndRefusesTyping)

@@ -54,8 +54,9 @@ public:
     // Asks the desktop to show the address in the default browser; does not wait.
     virtual bool openUrl(const QString& address) = 0;
 
-    // Per-user settings store. An absent value reads as empty text.
-    virtual QString readSetting(const QString& application, const QString& section,
+    // Per-user settings store. An absent value reads as empty text; nullopt
+    // when the store cannot be read at all.
+    virtual std::optional<QString> readSetting(const QString& application, const QString& section,
                                 const QString& key) = 0;
     virtual bool saveSetting(const QString& application, const QString& section,
                              const QString& key, const QString& value) = 0;

@@ -5,11 +5,15 @@
 #include <QSettings>
 #include <QString>
 
+#include <optional>
+
 namespace yarrowby {
 
-// Empty text when the value is absent or the file cannot be read.
-QString ReadSettingValue(QSettings& store, const QString& section, const QString& key);
-// False when the file could not be written.
+// Empty text when the value is absent; nullopt when the file cannot be read.
+std::optional<QString> ReadSettingValue(QSettings& store, const QString& section,
+                                        const QString& key);
+// False when the file could not be written; a file that could not be read
+// is not written either.
 bool SaveSettingValue(QSettings& store, const QString& section, const QString& key,
                       const QString& value);
 

@@ -14,7 +14,12 @@ SingleInstanceLock::SingleInstanceLock(const QString& folder, const QString& nam
 
 bool SingleInstanceLock::tryAcquire()
 {
-    return m_lock.isLocked() || m_lock.tryLock(0);
+    if (m_lock.isLocked() || m_lock.tryLock(0))
+        return true;
+    // Only a lock held by a live copy refuses the start; a lock file that
+    // cannot be made at all (no runtime folder, no room) must not keep the
+    // program from running.
+    return m_lock.error() != QLockFile::LockFailedError;
 }
 
 } // namespace yarrowby

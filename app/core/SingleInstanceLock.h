@@ -13,7 +13,8 @@ public:
     // The lock file is `folder`/`name`.lock.
     SingleInstanceLock(const QString& folder, const QString& name);
 
-    // True when this copy now holds the lock (also when it already did).
+    // False only when another running copy holds the lock; true when this
+    // copy holds it now, and when no lock file can be made at all.
     bool tryAcquire();
 
 private:

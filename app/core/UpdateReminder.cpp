@@ -84,10 +84,14 @@ void CheckUpdateReminder(Services& services, const QLocale& locale)
 {
     const QString key = SettingKey();
     const QString application = services.executableBaseName();
-    const QString stored = services.readSetting(application, SettingsSection, key);
+    // A settings store that cannot be read ends the reminder, like a stored
+    // text that is no date: nothing is asked and nothing is written over it.
+    const std::optional<QString> stored = services.readSetting(application, SettingsSection, key);
+    if (!stored)
+        return;
     const QDate today = services.today();
 
-    switch (DecideUpdateReminder(stored, today, locale)) {
+    switch (DecideUpdateReminder(*stored, today, locale)) {
     case ReminderDecision::FirstStart:
         services.saveSetting(application, SettingsSection, key, StoredValue(today, locale));
         return;

@@ -75,8 +75,8 @@ bool QtServices::openUrl(const QString& address)
     return QDesktopServices::openUrl(QUrl(address));
 }
 
-QString QtServices::readSetting(const QString& application, const QString& section,
-                                const QString& key)
+std::optional<QString> QtServices::readSetting(const QString& application,
+                                               const QString& section, const QString& key)
 {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, ProgramTitle, application);
     return ReadSettingValue(store, section, key);

@@ -28,6 +28,7 @@
 #include <QTextEdit>
 
 #include <initializer_list>
+#include <limits>
 #include <iterator>
 
 namespace yarrowby {
@@ -187,6 +188,8 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& place)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
+    // Names have no length limit (Qt's default stops at 32,767 characters).
+    box->setMaxLength(std::numeric_limits<int>::max());
     box->setFont(WindowFont());
     SetColour(box, QPalette::Base, Qt::white);
     SetColour(box, QPalette::Text, Qt::black);
@@ -499,6 +502,8 @@ void frmMain::setupReadingPage()
     // selecting and copying with mouse or keyboard still work.
     RTB->setReadOnly(true);
     RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // No menu of its own: copying out of the box is a keyboard matter only.
+    RTB->setContextMenuPolicy(Qt::NoContextMenu);
     RTB->setTabChangesFocus(true);
     RTB->setFont(WindowFont());
     SetColour(RTB, QPalette::Base, LightGrey);
@@ -773,30 +778,44 @@ void frmMain::TS_Click()
     }
 }
 
-// Each of the reading box's handlers empties the clipboard, whoever filled it.
+namespace {
+
+// Empties the clipboard, whoever filled it, and on desktops that have one the
+// mouse selection too, which a drag over the box would otherwise fill.
+void EmptyClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->clear(QClipboard::Selection);
+}
+
+} // namespace
+
+// Each of the reading box's handlers empties the clipboard.
 void frmMain::RTB_Change()
 {
-    QGuiApplication::clipboard()->clear();
+    EmptyClipboard();
 }
 
 void frmMain::RTB_Click()
 {
-    QGuiApplication::clipboard()->clear();
+    EmptyClipboard();
 }
 
 void frmMain::RTB_MouseDown()
 {
-    QGuiApplication::clipboard()->clear();
+    EmptyClipboard();
 }
 
 void frmMain::RTB_MouseMove()
 {
-    QGuiApplication::clipboard()->clear();
+    EmptyClipboard();
 }
 
 void frmMain::RTB_MouseUp()
 {
-    QGuiApplication::clipboard()->clear();
+    EmptyClipboard();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

@@ -30,7 +30,8 @@ public:
     std::optional<QString> chooseFileToOpen(const FileDialogSetup&) override { return {}; }
     std::optional<QString> chooseFileToSave(const FileDialogSetup&) override { return {}; }
     bool openUrl(const QString&) override { return true; }
-    QString readSetting(const QString&, const QString&, const QString& key) override
+    std::optional<QString> readSetting(const QString&, const QString&,
+                                       const QString& key) override
     {
         return settings.value(key);
     }

@@ -76,8 +76,8 @@ bool ScriptedServices::openUrl(const QString& address)
     return urlOpens;
 }
 
-QString ScriptedServices::readSetting(const QString& application, const QString& section,
-                                      const QString& key)
+std::optional<QString> ScriptedServices::readSetting(const QString& application,
+                                                     const QString& section, const QString& key)
 {
     calls.push_back(QStringLiteral("readSetting"));
     QSettings store(settingsPath(application), QSettings::IniFormat);

@@ -49,7 +49,7 @@ public:
     std::optional<QString> chooseFileToOpen(const FileDialogSetup& setup) override;
     std::optional<QString> chooseFileToSave(const FileDialogSetup& setup) override;
     bool openUrl(const QString& address) override;
-    QString readSetting(const QString& application, const QString& section,
+    std::optional<QString> readSetting(const QString& application, const QString& section,
                         const QString& key) override;
     bool saveSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value) override;
