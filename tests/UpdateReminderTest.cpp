@@ -161,32 +161,33 @@ TEST_F(UpdateReminderTest, EachExecutableNameHasASettingOfItsOwn)
     EXPECT_EQ(iniBytes(), before);
 }
 
-TEST_F(UpdateReminderTest, ASettingsFileThatCannotBeReadIsLeftAsItIsAndNothingIsAsked)
+// Settings files as a hand edit or a broken disk may leave them.
+struct RawSettingsCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class RawSettingsFileTest : public UpdateReminderTest,
+                            public ::testing::WithParamInterface<RawSettingsCase> {};
+
+TEST_P(RawSettingsFileTest, IsLeftAsItIsAndNothingIsAsked)
 {
-    const QByteArray broken = "[Settings\nK%7Cyh%7Bpvu=x\n";
     {
         QFile file(iniPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(broken);
+        file.write(GetParam().bytes);
     }
     start();
     start();
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(iniBytes(), broken);
+    EXPECT_EQ(iniBytes(), GetParam().bytes);
 }
 
-TEST_F(UpdateReminderTest, AHandEditedValueWithACommaIsNoDateAndStaysAsItIs)
-{
-    const QByteArray edited = "[Settings]\nK%7Cyh%7Bpvu=12,17,2026\n";
-    {
-        QFile file(iniPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(edited);
-    }
-    start();
-    EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(iniBytes(), edited);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Files, RawSettingsFileTest,
+    ::testing::Values(RawSettingsCase{"CannotBeRead", "[Settings\nK%7Cyh%7Bpvu=x\n"},
+                      RawSettingsCase{"ValueWithAComma", "[Settings]\nK%7Cyh%7Bpvu=12,17,2026\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct UnreadableCase {
     const char* name;
