@@ -2,6 +2,7 @@
 #include "ReadingDocument.h"
 #include "Scrambler.h"
 #include "ScriptedServices.h"
+#include "TimeBound.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace yarrowby;
 using yarrowby::testing::FileGrowthBlock;
 using yarrowby::testing::ScriptedServices;
+using yarrowby::testing::TimeBound;
 
 namespace {
 
@@ -188,6 +197,72 @@ TEST_F(ReadingFileTest, ADocumentThatCannotBeReadIsReportedAndChangesNothing)
     EXPECT_EQ(services.messages,
               (std::vector<ScriptedServices::Message>{checkTheFile, checkTheFile, checkTheFile}));
 }
+
+// Files that a name ending in "yrb" can stand for but that are no document.
+// Reading a pipe waits for a writer, and a device like /dev/zero never ends.
+struct SpecialFile {
+    const char* name;
+    bool (*make)(const QString& path);
+};
+
+std::ostream& operator<<(std::ostream& out, const SpecialFile& c)
+{
+    return out << c.name;
+}
+
+bool MakePipe(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool LinkToZero(const QString& path)
+{
+    return QFile::link(QStringLiteral("/dev/zero"), path);
+}
+
+bool LinkToNull(const QString& path)
+{
+    return QFile::link(QStringLiteral("/dev/null"), path);
+}
+
+bool MakeSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (socket < 0)
+        return false;
+    // The bound name stays in the folder after the socket is closed.
+    const bool bound =
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return bound;
+}
+
+class SpecialFileTest : public ReadingFileTest,
+                        public ::testing::WithParamInterface<SpecialFile> {};
+
+TEST_P(SpecialFileTest, IsRefusedAtOnceAndChangesNothing)
+{
+    const QString path = pathOf(QStringLiteral("special.yrb"));
+    ASSERT_TRUE(GetParam().make(path)) << "could not make the " << GetParam().name;
+    const TimeBound bound(std::chrono::seconds(10),
+                          std::string("opening a document that is a ") + GetParam().name);
+    EXPECT_EQ(open(path), std::nullopt);
+    EXPECT_EQ(services.messages,
+              (std::vector<ScriptedServices::Message>{{CheckTheFile, MessageCode::Critical}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(NoRegularFile, SpecialFileTest,
+                         ::testing::Values(SpecialFile{"NamedPipe", MakePipe},
+                                           SpecialFile{"LinkToDevZero", LinkToZero},
+                                           SpecialFile{"LinkToDevNull", LinkToNull},
+                                           SpecialFile{"Socket", MakeSocket}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadingFileTest, AnEmptyDocumentChangesNoNumberButIsStillShown)
 {

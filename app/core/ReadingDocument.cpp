@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace yarrowby {
 
 namespace {
@@ -87,6 +91,27 @@ std::optional<DocumentLines> ReadDocumentLines(QFile& file)
         AddBytes(document, QByteArrayView(chunk.constData(), got));
     }
     return document;
+}
+
+// Opens the document only when it is a regular file once its links are
+// followed. A named pipe would wait for a writer and a device such as
+// /dev/zero would never end, both on the window's thread. The open cannot
+// wait (O_NONBLOCK, which a regular file ignores), and what was opened is
+// checked rather than the name, so nothing put in place between a check and
+// the open gets through.
+bool OpenRegularFile(QFile& file, const QString& path)
+{
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -180,9 +205,9 @@ std::optional<ReadingNumbers> OpenReading(Services& services, const ReadingNumbe
         return std::nullopt;
     }
 
-    QFile file(*path);
+    QFile file;
     std::optional<DocumentLines> document;
-    if (file.open(QIODevice::ReadOnly))
+    if (OpenRegularFile(file, *path))
         document = ReadDocumentLines(file);
     if (!document) {
         services.showMessage(CheckTheFile, MessageCode::Critical);

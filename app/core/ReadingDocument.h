@@ -45,7 +45,8 @@ std::optional<std::int16_t> ParseReadingNumber(const QString& text, const QLocal
 bool SaveReading(Services& services, const ReadingNumbers& numbers);
 
 // Asks for a document and reads it. Nullopt when nothing changes (Cancel,
-// a name not ending in "yrb", a file that cannot be read); otherwise the
+// a name not ending in "yrb", a file that cannot be read or is no regular
+// file, such as a pipe or a device); otherwise the
 // numbers with what the document holds laid over `current`.
 std::optional<ReadingNumbers> OpenReading(Services& services, const ReadingNumbers& current,
                                           const QLocale& locale);
