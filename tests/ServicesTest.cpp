@@ -8,15 +8,39 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <ctime>
+#include <latch>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include <sys/time.h>
+
 using namespace yarrowby;
 
 namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
 
 TEST(SingleInstanceLockTest, ASecondCopyIsRefusedWhileTheFirstHoldsTheLock)
 {
@@ -37,24 +61,135 @@ TEST(SingleInstanceLockTest, AnotherExecutableNameHasALockOfItsOwn)
     EXPECT_TRUE(other.tryAcquire());
 }
 
-TEST(SingleInstanceLockTest, ALockLeftByACrashedCopyIsTakenOver)
+// The lock files a start can find. Age matters only where the holder cannot
+// be looked up: a live holder refuses however old its lock, a dead one is
+// taken over at once, and a copy that is still starting (its lock empty and
+// new) is given time to write it.
+enum class Holder { LiveCopy, NamesLiveProcess, NamesDeadProcess, Empty, Garbage, OtherHost };
+
+struct LockCase {
+    const char* name;
+    Holder holder;
+    bool old;
+    bool takenOver;
+};
+
+std::ostream& operator<<(std::ostream& out, const LockCase& c)
 {
-    QTemporaryDir folder;
-    // A process that has ended stands for the crashed copy.
+    return out << c.name;
+}
+
+// A process that has ended stands for a copy that crashed.
+qint64 DeadPid()
+{
     QProcess gone;
     gone.start(QStringLiteral("true"), {});
-    ASSERT_TRUE(gone.waitForStarted());
-    const qint64 deadPid = gone.processId();
-    ASSERT_TRUE(gone.waitForFinished());
+    if (!gone.waitForStarted())
+        return 0;
+    const qint64 pid = gone.processId();
+    return gone.waitForFinished() ? pid : 0;
+}
 
-    QFile stale(folder.filePath(QStringLiteral("yarrowby.lock")));
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(deadPid) + "\nyarrowby\n" + QSysInfo::machineHostName().toUtf8()
-                + "\n");
-    stale.close();
+QByteArray LockText(qint64 pid, const QString& host)
+{
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
+}
+
+bool MakeOld(const QString& path)
+{
+    const std::time_t dayAgo = std::time(nullptr) - 24 * 60 * 60;
+    const timeval times[2] = {{dayAgo, 0}, {dayAgo, 0}};
+    return ::utimes(QFile::encodeName(path).constData(), times) == 0;
+}
+
+class LockFileTest : public ::testing::TestWithParam<LockCase> {
+protected:
+    QString lockPath() const { return folder.filePath(QStringLiteral("yarrowby.lock")); }
+
+    QTemporaryDir folder;
+};
+
+TEST_P(LockFileTest, OnlyALockThatMayBeHeldRefusesTheStart)
+{
+    const LockCase& c = GetParam();
+    const QString host = QSysInfo::machineHostName();
+    QLockFile liveCopy(lockPath());
+    QByteArray text;
+    switch (c.holder) {
+    case Holder::LiveCopy:
+        liveCopy.setStaleLockTime(0);
+        ASSERT_TRUE(liveCopy.tryLock(0));
+        break;
+    case Holder::NamesLiveProcess:
+        text = LockText(QCoreApplication::applicationPid(), host);
+        break;
+    case Holder::NamesDeadProcess:
+        text = LockText(DeadPid(), host);
+        break;
+    case Holder::Empty:
+        break;
+    case Holder::Garbage:
+        text = "\x7f\x01ELF garbage\n\n";
+        break;
+    case Holder::OtherHost:
+        text = LockText(DeadPid(), QStringLiteral("elsewhere.example"));
+        break;
+    }
+    if (c.holder != Holder::LiveCopy)
+        WriteFile(lockPath(), text);
+    if (c.old) {
+        ASSERT_TRUE(MakeOld(lockPath()));
+    }
+    const QByteArray before = FileBytes(lockPath());
 
     SingleInstanceLock next(folder.path(), QStringLiteral("yarrowby"));
-    EXPECT_TRUE(next.tryAcquire());
+    EXPECT_EQ(next.tryAcquire(), c.takenOver);
+    if (c.takenOver) {
+        QLockFile written(lockPath());
+        qint64 pid = 0;
+        ASSERT_TRUE(written.getLockInfo(&pid, nullptr, nullptr));
+        EXPECT_EQ(pid, QCoreApplication::applicationPid()) << "the lock now names this copy";
+    } else {
+        EXPECT_EQ(FileBytes(lockPath()), before) << "a lock that refuses is left as it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, LockFileTest,
+    ::testing::Values(LockCase{"LiveCopyOld", Holder::LiveCopy, true, false},
+                      LockCase{"NamesLiveProcessOld", Holder::NamesLiveProcess, true, false},
+                      LockCase{"DeadHolderAtOnce", Holder::NamesDeadProcess, false, true},
+                      LockCase{"EmptyOld", Holder::Empty, true, true},
+                      LockCase{"GarbageOld", Holder::Garbage, true, true},
+                      LockCase{"OtherHostOld", Holder::OtherHost, true, true},
+                      LockCase{"EmptyFreshAsACopyStarting", Holder::Empty, false, false},
+                      LockCase{"OtherHostFresh", Holder::OtherHost, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SingleInstanceLockTest, TwoCopiesStartingTogetherOverAnAbandonedLockGiveOneHolder)
+{
+    // Each round races two starts over an empty lock left by a crash; the
+    // flock and the check of the file's identity leave exactly one holder.
+    for (int round = 0; round < 20; ++round) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("yarrowby.lock"));
+        WriteFile(path, QByteArray());
+        ASSERT_TRUE(MakeOld(path));
+        SingleInstanceLock first(folder.path(), QStringLiteral("yarrowby"));
+        SingleInstanceLock second(folder.path(), QStringLiteral("yarrowby"));
+        std::latch ready(2);
+        bool firstHolds = false;
+        bool secondHolds = false;
+        std::thread other([&] {
+            ready.arrive_and_wait();
+            secondHolds = second.tryAcquire();
+        });
+        ready.arrive_and_wait();
+        firstHolds = first.tryAcquire();
+        other.join();
+        EXPECT_NE(firstHolds, secondHolds) << "round " << round;
+    }
 }
 
 TEST(SingleInstanceLockTest, ALockThatCannotBeMadeDoesNotRefuseTheStart)
@@ -93,19 +228,6 @@ TEST(SettingsFileTest, AFileThatCannotBeWrittenReportsFailure)
     QSettings store(folder.filePath(QStringLiteral("app.ini")), QSettings::IniFormat);
     EXPECT_FALSE(SaveSettingValue(store, QStringLiteral("Settings"), QStringLiteral("k"),
                                   QStringLiteral("v")));
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 TEST(SettingsFileTest, AHandEditedValueWithACommaReadsAsItsText)

@@ -1,7 +1,9 @@
 #pragma once
 // Tells whether another copy of the program is running: each copy tries to
 // hold one lock file for its whole run. A lock left behind by a copy that
-// crashed names a process that no longer exists and is taken over.
+// crashed names a process that no longer exists and is taken over. So is a
+// lock whose holder cannot be shown to be alive (empty, unreadable, written
+// on another host) once it is older than a copy needs to write its lock.
 
 #include <QLockFile>
 #include <QString>
@@ -18,6 +20,9 @@ public:
     bool tryAcquire();
 
 private:
+    bool holderMayBeAlive() const;
+
+    QString m_path;
     QLockFile m_lock;
 };
 
