@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
+#include <string_view>
 
 using yarrowby::HexagramCount;
 using yarrowby::HexagramImage;
@@ -57,6 +59,82 @@ INSTANTIATE_TEST_SUITE_P(AllHexagrams, HexagramTextTest, ::testing::Range(0, Hex
                          [](const auto& info) {
                              return "Hexagram" + std::to_string(info.param + 1);
                          });
+
+// The names as the program has always shown them, by hexagram number; the
+// reading texts are built from the table under test, so only a literal copy
+// catches two names swapped.
+constexpr std::array<std::string_view, 64> ExpectedNames = {
+    "The Creative",
+    "The Receptive",
+    "Difficulty At The Beginning",
+    "Youthful Folly",
+    "Waiting",
+    "Conflict",
+    "The Army",
+    "Holding Together",
+    "The Taming Power Of The Small",
+    "Treading",
+    "Peace",
+    "Standstill (Stagnation)",
+    "Fellowship With Men",
+    "Possession In Great Measure",
+    "Modesty",
+    "Enthusiasm",
+    "Following",
+    "Work On What Has Been Spoiled (Decay)",
+    "Approach",
+    "Contemplation (View)",
+    "Biting Through",
+    "Grace",
+    "Splitting Apart",
+    "Returning",
+    "Innocence (The Unexpected)",
+    "The Taming Power Of The Great",
+    "The Corners Of The Mouth (Providing Nourishment)",
+    "Preponderance Of The Great",
+    "The Abysmal (Water)",
+    "The Clinging, Fire",
+    "Influence (Wooing)",
+    "Duration",
+    "Retreat",
+    "The Power Of The Great",
+    "Progress",
+    "Darkening Of The Light",
+    "The Family (The Clan)",
+    "Opposition",
+    "Obstruction",
+    "Deliverance",
+    "Decrease",
+    "Increase",
+    "Break-through (Resoluteness)",
+    "Coming To Meet",
+    "Gathering Together (Massing)",
+    "Pushing Upward",
+    "Oppression (Exhaustion)",
+    "The Well",
+    "Revolution (Molting)",
+    "The Cauldron",
+    "The Arousing (Shock, Thunder)",
+    "Keeping Still, Mountain",
+    "Development (Gradual Progress)",
+    "The Marrying Maiden",
+    "Abundance",
+    "The Wanderer",
+    "The Gentle (The Penetrating, Wind)",
+    "The Joyous, Lake",
+    "Dispersion (Dissolution)",
+    "Limitation",
+    "Inner Truth",
+    "Preponderance Of The Small",
+    "After Completion",
+    "Before Completion",
+};
+
+TEST(HexagramTextsTest, EveryNameStandsUnderItsNumber)
+{
+    for (std::size_t i = 0; i < ExpectedNames.size(); ++i)
+        EXPECT_EQ(HexagramName[i], ExpectedNames[i]) << "hexagram " << i + 1;
+}
 
 TEST(HexagramTextsTest, NamesAreAllDifferent)
 {
