@@ -1,24 +1,33 @@
 // The Qt pieces under the services seam that can run without a person at
-// the screen: the single-instance lock, the settings file and the filters.
+// the screen: the single-instance lock, the settings file, the filters, and
+// the message boxes, read and answered on the offscreen platform.
 
 #include "FileDialogFilter.h"
 #include "QtServices.h"
 #include "SettingsFile.h"
 #include "SingleInstanceLock.h"
+#include "TimeBound.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
+#include <chrono>
 #include <ctime>
 #include <latch>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -26,6 +35,7 @@
 #include <sys/time.h>
 
 using namespace yarrowby;
+using yarrowby::testing::TimeBound;
 
 namespace {
 
@@ -279,5 +289,89 @@ TEST(QtServicesTest, DrawsStayInsideZeroToOne)
         ASSERT_LT(r, 1.0F);
     }
 }
+
+// What a message box showed while it was open, and how it was answered.
+enum class Reply { PressEnter, ClickNo };
+
+struct MessageCase {
+    const char* name;
+    MessageCode code;
+    Reply reply;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton; // NoButton: whatever Qt picks
+    MessageAnswer answer;
+};
+
+std::ostream& operator<<(std::ostream& out, const MessageCase& c)
+{
+    return out << c.name;
+}
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+class MessageBoxTest : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(MessageBoxTest, ShowsItsCodeUnderTheProgramTitleAndAnswers)
+{
+    const MessageCase& c = GetParam();
+    const TimeBound bound(std::chrono::seconds(20), std::string("the message box ") + c.name);
+    std::optional<ShownBox> shown;
+    // Looks for the box once it is open, reads it and answers it.
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        look.stop();
+        QPushButton* fallback = box->defaultButton();
+        shown = ShownBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                         fallback == nullptr ? QMessageBox::NoButton
+                                             : box->standardButton(fallback)};
+        if (c.reply == Reply::ClickNo)
+            box->button(QMessageBox::No)->click();
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    look.start();
+
+    QtServices services;
+    const MessageAnswer answer =
+        services.showMessage(QStringLiteral("First line\rSecond line"), c.code);
+
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->title, QStringLiteral("Yarrowby"));
+    EXPECT_EQ(shown->text, QStringLiteral("First line\nSecond line"))
+        << "a carriage return breaks the line";
+    EXPECT_EQ(shown->icon, c.icon);
+    EXPECT_EQ(shown->buttons, c.buttons);
+    if (c.defaultButton != QMessageBox::NoButton) {
+        EXPECT_EQ(shown->defaultButton, c.defaultButton);
+    }
+    EXPECT_EQ(answer, c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, MessageBoxTest,
+    ::testing::Values(
+        MessageCase{"Critical16", MessageCode::Critical, Reply::PressEnter, QMessageBox::Critical,
+                    QMessageBox::Ok, QMessageBox::NoButton, MessageAnswer::Ok},
+        MessageCase{"Information64", MessageCode::Information, Reply::PressEnter,
+                    QMessageBox::Information, QMessageBox::Ok, QMessageBox::NoButton,
+                    MessageAnswer::Ok},
+        MessageCase{"QuestionYesByEnter68", MessageCode::YesNoInformation, Reply::PressEnter,
+                    QMessageBox::Information, QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::Yes, MessageAnswer::Yes},
+        MessageCase{"QuestionNo68", MessageCode::YesNoInformation, Reply::ClickNo,
+                    QMessageBox::Information, QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::Yes, MessageAnswer::No}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
