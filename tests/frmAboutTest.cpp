@@ -209,12 +209,55 @@ TEST_F(AboutBoxTest, DrawsTheCyanRuleTheIconAndASilverButtonOnDarkGrey)
     EXPECT_EQ(shot.copy(6, 8, 32, 32).convertToFormat(QImage::Format_RGB32),
               ProgramIcon().toImage().convertToFormat(QImage::Format_RGB32));
 
-    // The style shades the face, but it stays a light neutral grey: the
-    // default button is not tinted.
-    const QColor face = shot.pixelColor(293 + 8, 224 + 12);
-    EXPECT_EQ(face.red(), face.green());
-    EXPECT_EQ(face.green(), face.blue());
-    EXPECT_GE(face.red(), 176);
+    // The face is the silver itself, neither shaded nor tinted; the points
+    // keep clear of the edge, the focus rectangle and the text.
+    for (const int y : {6, 11, 16}) {
+        for (const int x : {6, 16, 26, 58, 68, 76})
+            EXPECT_EQ(Colour(shot, 293 + x, 224 + y), "#c0c0c0") << x << ", " << y;
+    }
+}
+
+int Lightness(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y).lightness();
+}
+
+TEST_F(AboutBoxTest, TheOkButtonIsDrawnRaised)
+{
+    showAndActivate(box);
+    const QImage shot = control("cmdOK")->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(84, 23));
+    const int face = Silver.lightness();
+    // Inside the default button's frame: light along the top and the left,
+    // dark along the bottom and the right.
+    for (const int x : {10, 42, 74}) {
+        EXPECT_GT(Lightness(shot, x, 1), face) << x;
+        EXPECT_LT(Lightness(shot, x, 21), face) << x;
+    }
+    for (const int y : {6, 11, 16}) {
+        EXPECT_GT(Lightness(shot, 1, y), face) << y;
+        EXPECT_LT(Lightness(shot, 82, y), face) << y;
+    }
+}
+
+TEST_F(AboutBoxTest, TheOkButtonShowsItsFocusWithADottedRectangle)
+{
+    showAndActivate(box);
+    auto* cmdOK = control<QPushButton>("cmdOK");
+    // Every other pixel of the rectangle's top line, four pixels inside
+    // the button, is drawn in the text colour.
+    const auto dotsOnTop = [cmdOK] {
+        const QImage shot = cmdOK->grab().toImage();
+        int dots = 0;
+        for (int x = 4; x < 80; ++x)
+            dots += Colour(shot, x, 4) == "#000000" ? 1 : 0;
+        return dots;
+    };
+    ASSERT_TRUE(cmdOK->hasFocus());
+    EXPECT_EQ(dotsOnTop(), 38);
+    cmdOK->clearFocus();
+    ASSERT_FALSE(cmdOK->hasFocus());
+    EXPECT_EQ(dotsOnTop(), 0);
 }
 
 TEST_F(AboutBoxTest, OpensWithTheFocusOnOkAndTabKeepsItThere)

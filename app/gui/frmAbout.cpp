@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "ClassicButtonStyle.h"
 #include "ClickableLabel.h"
 #include "ImageList.h"
 #include "WebLinks.h"
@@ -23,6 +24,8 @@ const QColor DarkGrey(64, 64, 64);
 const QColor Silver(192, 192, 192);
 const QColor Cyan(0, 255, 255);
 const QColor White(255, 255, 255);
+const QColor EdgeGrey(128, 128, 128);
+const QColor Black(0, 0, 0);
 
 // The layout is kept in twips, the unit it was designed in; 15 twips make
 // one pixel at 96 dots per inch.
@@ -161,10 +164,15 @@ void frmAbout::setupButton()
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Place(4395, 3360, 1260, 345));
     cmdOK->setFont(Verdana(8.25, true));
+    // The face shows the silver itself, in the raised edge of the classic
+    // shades, not a style's gradient that merely starts from it.
     SetColour(cmdOK, QPalette::Button, Silver);
-    // Some styles tint the default button with the highlight colour; a
-    // silver highlight keeps its face silver.
-    SetColour(cmdOK, QPalette::Highlight, Silver);
+    SetColour(cmdOK, QPalette::Light, White);
+    SetColour(cmdOK, QPalette::Dark, EdgeGrey);
+    SetColour(cmdOK, QPalette::Shadow, Black);
+    auto* style = new ClassicButtonStyle;
+    style->setParent(cmdOK); // a widget does not own the style it is given
+    cmdOK->setStyle(style);
     cmdOK->setDefault(true);
     // The only control that takes the focus, so first in the tab order; it
     // holds the focus when the box opens.
