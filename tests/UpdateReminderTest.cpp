@@ -264,10 +264,51 @@ INSTANTIATE_TEST_SUITE_P(Locales, ReminderLocaleTest,
                                            QLocale(QLocale::English, QLocale::UnitedKingdom),
                                            QLocale(QLocale::Bulgarian),
                                            QLocale(QLocale::Arabic, QLocale::Egypt),
+                                           QLocale(QLocale::Chakma, QLocale::Bangladesh),
                                            QLocale::c()),
                          [](const ::testing::TestParamInfo<QLocale>& info) {
                              return info.param.name().toStdString();
                          });
+
+TEST_F(UpdateReminderTest, ADateStoredEarlierInDigitsQtCannotReadStillCounts)
+{
+    const QLocale chakma(QLocale::Chakma, QLocale::Bangladesh);
+    // As stored before: the locale's own digits, outside the Basic
+    // Multilingual Plane. Not read, it would never ask.
+    storeDate(chakma.toString(QDate(2026, 11, 1), ReminderDateFormat(chakma)));
+    start(chakma);
+    EXPECT_EQ(services.messages, std::vector<ScriptedServices::Message>{Question});
+    EXPECT_EQ(storedDate(), QStringLiteral("17/12/2026"));
+}
+
+QString FullName(const QLocale& locale)
+{
+    return QLocale::languageToCode(locale.language()) + u'_'
+        + QLocale::scriptToCode(locale.script()) + u'_'
+        + QLocale::territoryToCode(locale.territory());
+}
+
+TEST(ReminderDateTextTest, ReadsBackUnderEveryLocaleAndKeepsTheLocalesOwnText)
+{
+    const QDate date(2026, 12, 17);
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_FALSE(locales.isEmpty());
+    QStringList unreadable;
+    QStringList changed;
+    for (const QLocale& locale : locales) {
+        const QString text = ReminderDateText(date, locale);
+        if (ReadReminderDate(text, locale) != date)
+            unreadable << FullName(locale) + u' ' + text;
+        // Dates stored earlier rely on the locale's own text wherever Qt can
+        // read its digits.
+        const QString own = locale.toString(date, ReminderDateFormat(locale));
+        if (locale.zeroDigit().size() == 1 && text != own)
+            changed << FullName(locale) + u' ' + text + u' ' + own;
+    }
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u',').toStdString();
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(u',').toStdString();
+}
 
 TEST_F(UpdateReminderTest, KeyAndValueAreStoredScrambled)
 {

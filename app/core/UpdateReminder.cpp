@@ -26,10 +26,11 @@ QString SettingKey()
 
 QString StoredValue(const QDate& date, const QLocale& locale)
 {
-    return ScrambleSettingText(locale.toString(date, ReminderDateFormat(locale)));
+    return ScrambleSettingText(ReminderDateText(date, locale));
 }
 
-QDate ReadStoredDate(const QString& text, const QLocale& locale)
+// The text read by Qt as it stands.
+QDate ReadAsWritten(const QString& text, const QLocale& locale)
 {
     const QDate date = locale.toDate(text, ReminderDateFormat(locale));
     if (date.isValid())
@@ -37,6 +38,35 @@ QDate ReadStoredDate(const QString& text, const QLocale& locale)
     // Dates stored before the year was widened; a two-digit year reads as
     // 19xx, which asks once and is then stored widened.
     return locale.toDate(text, locale.dateFormat(QLocale::ShortFormat));
+}
+
+// The text with the locale's own digits replaced by ASCII ones; everything
+// else stays as it is. Qt 6.4 writes digits outside the Basic Multilingual
+// Plane (Chakma, Adlam), but its date parser checks a field one UTF-16 unit
+// at a time and takes neither half of a surrogate pair for a digit. It does
+// read ASCII digits under every locale.
+QString WithAsciiDigits(const QString& text, const QLocale& locale)
+{
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    if (zero.size() != 1 || zero.front() == U'0')
+        return text;
+    const char32_t zeroCode = zero.front();
+
+    QString ascii;
+    ascii.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size()
+            && text.at(i + 1).isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        const char32_t code =
+            pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+        if (code >= zeroCode && code - zeroCode < 10)
+            ascii += QLatin1Char(static_cast<char>('0' + (code - zeroCode)));
+        else
+            ascii += QStringView(text).sliced(i, units);
+        i += units;
+    }
+    return ascii;
 }
 
 } // namespace
@@ -65,13 +95,36 @@ QString ReminderDateFormat(const QLocale& locale)
     return format;
 }
 
+QString ReminderDateText(const QDate& date, const QLocale& locale)
+{
+    // The locale's own text wherever it reads back: dates already stored
+    // depend on it.
+    const QString text = locale.toString(date, ReminderDateFormat(locale));
+    if (ReadAsWritten(text, locale) == date)
+        return text;
+    return WithAsciiDigits(text, locale);
+}
+
+QDate ReadReminderDate(const QString& text, const QLocale& locale)
+{
+    const QDate date = ReadAsWritten(text, locale);
+    if (date.isValid())
+        return date;
+    // Reached only by texts Qt cannot read as they stand: the ASCII form
+    // written above, and dates stored earlier in the locale's own digits.
+    const QString ascii = WithAsciiDigits(text, locale);
+    if (ascii == text)
+        return {};
+    return ReadAsWritten(ascii, locale);
+}
+
 ReminderDecision DecideUpdateReminder(const QString& storedValue, const QDate& today,
                                       const QLocale& locale)
 {
     const QString text = UnscrambleSettingText(storedValue);
     if (text.isEmpty())
         return ReminderDecision::FirstStart;
-    const QDate stored = ReadStoredDate(text, locale);
+    const QDate stored = ReadReminderDate(text, locale);
     if (!stored.isValid())
         return ReminderDecision::Unreadable;
     const qint64 days = stored.daysTo(today);

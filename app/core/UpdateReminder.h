@@ -35,6 +35,14 @@ QString UnscrambleSettingText(const QString& stored);
 // that the stored date reads back in the right century.
 QString ReminderDateFormat(const QLocale& locale);
 
+// The date text the reminder stores: `date` in ReminderDateFormat, or, where
+// Qt cannot read that text back (digits outside the Basic Multilingual
+// Plane), the same text with ASCII digits.
+QString ReminderDateText(const QDate& date, const QLocale& locale);
+
+// The date a stored text denotes under `locale`; invalid when it is no date.
+QDate ReadReminderDate(const QString& text, const QLocale& locale);
+
 void CheckUpdateReminder(Services& services, const QLocale& locale);
 
 } // namespace yarrowby
