@@ -1,7 +1,9 @@
 // How long each reaction of the main window takes, measured on the real
 // window: building it, the reading road, switching tabs, saving and opening a
-// reading. Run: build/bench/window_bench (on the offscreen platform unless
-// QT_QPA_PLATFORM says otherwise).
+// reading. The counter picture_bytes is the memory of the decoded pictures
+// the window holds when it is built and after its first reading. Run:
+// build/bench/window_bench (on the offscreen platform unless QT_QPA_PLATFORM
+// says otherwise).
 
 #include "ScriptedServices.h"
 #include "frmMain.h"
@@ -57,12 +59,15 @@ void BuildMainWindow(benchmark::State& state)
         frmMain window(services);
         benchmark::DoNotOptimize(&window);
     }
+    const frmMain window(services);
+    state.counters["picture_bytes"] = static_cast<double>(window.decodedPictureBytes());
 }
 BENCHMARK(BuildMainWindow)->Unit(benchmark::kMicrosecond);
 
 void ReadingRoad(benchmark::State& state)
 {
     ReadWindow read;
+    state.counters["picture_bytes"] = static_cast<double>(read.window.decodedPictureBytes());
     QPushButton* proceed = Control<QPushButton>(read.window, "cmdProceed");
     QComboBox* day = Control<QComboBox>(read.window, "cboDate_0");
     // Two readings in turn, so that every press changes what the page shows.

@@ -38,6 +38,30 @@ TEST_P(PictureListTest, ANumberOutsideTheListIsReportedMissing)
         EXPECT_EQ(list.picture(n), std::nullopt) << n;
         EXPECT_EQ(list.key(n), std::nullopt) << n;
     }
+    EXPECT_EQ(list.decodedBytes(), 0);
+}
+
+TEST_P(PictureListTest, DecodesAnItemWhenFirstAskedForAndKeepsIt)
+{
+    const ListCase& c = GetParam();
+    const ImageList list = c.make();
+    EXPECT_EQ(list.decodedBytes(), 0);
+    qint64 expected = 0;
+    // From the last item back, so that decoding more than the item asked for
+    // shows in the bytes.
+    for (int n = list.count(); n >= 1; --n) {
+        const auto first = list.picture(n);
+        ASSERT_TRUE(first.has_value()) << "item " << n;
+        // A colour picture decodes to four bytes a pixel.
+        const QSize size = c.sizes[static_cast<std::size_t>(n - 1)];
+        expected += qint64{size.width()} * size.height() * 4;
+        EXPECT_EQ(list.decodedBytes(), expected) << "item " << n;
+
+        const auto again = list.picture(n);
+        ASSERT_TRUE(again.has_value()) << "item " << n;
+        EXPECT_EQ(again->cacheKey(), first->cacheKey()) << "item " << n << " gave another picture";
+        EXPECT_EQ(list.decodedBytes(), expected) << "item " << n;
+    }
 }
 
 const QSize Trigram(164, 170);

@@ -24,7 +24,7 @@ ImageList::ImageList(const std::vector<Item>& items)
 {
     m_entries.reserve(items.size());
     for (const Item& item : items)
-        m_entries.push_back({item.key, QPixmap(item.resource)});
+        m_entries.push_back({item.key, item.resource, std::nullopt});
 }
 
 int ImageList::count() const
@@ -36,7 +36,10 @@ std::optional<QPixmap> ImageList::picture(int n) const
 {
     if (n < 1 || n > count())
         return std::nullopt;
-    return m_entries[static_cast<std::size_t>(n - 1)].picture;
+    const Entry& entry = m_entries[static_cast<std::size_t>(n - 1)];
+    if (!entry.picture)
+        entry.picture = QPixmap(entry.resource);
+    return *entry.picture;
 }
 
 std::optional<QString> ImageList::key(int n) const
@@ -44,6 +47,17 @@ std::optional<QString> ImageList::key(int n) const
     if (n < 1 || n > count())
         return std::nullopt;
     return m_entries[static_cast<std::size_t>(n - 1)].key;
+}
+
+qint64 ImageList::decodedBytes() const
+{
+    qint64 bytes = 0;
+    for (const Entry& entry : m_entries) {
+        if (entry.picture)
+            bytes += static_cast<qint64>(entry.picture->width()) * entry.picture->height()
+                     * entry.picture->depth() / 8;
+    }
+    return bytes;
 }
 
 ImageList TrigramPictures()

@@ -1,8 +1,10 @@
 #pragma once
 // A fixed, numbered list of pictures compiled into the program. Items count
 // from 1; asking for a number the list does not have reports the miss, so
-// the caller can leave its box as it was. Pictures are decoded once, when
-// the list is made.
+// the caller can leave its box as it was. An item's picture is decoded the
+// first time it is asked for and kept from then on: most items are never
+// shown in a run, and a decoded picture takes far more memory than its file.
+// Used from the user-interface thread only.
 
 #include <QPixmap>
 #include <QString>
@@ -26,10 +28,16 @@ public:
     std::optional<QPixmap> picture(int n) const;
     std::optional<QString> key(int n) const;
 
+    // Bytes taken by the pixels of the pictures decoded so far.
+    qint64 decodedBytes() const;
+
 private:
     struct Entry {
         QString key;
-        QPixmap picture;
+        QString resource;
+        // Filled by the first picture() of the item; a picture that cannot be
+        // read is kept as the null picture too, so nothing is decoded twice.
+        mutable std::optional<QPixmap> picture;
     };
     std::vector<Entry> m_entries;
 };

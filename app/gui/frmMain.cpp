@@ -900,6 +900,11 @@ const ImageList& frmMain::pictureList(PictureList list) const
     return IMG;
 }
 
+qint64 frmMain::decodedPictureBytes() const
+{
+    return IMG.decodedBytes() + IMG2.decodedBytes() + IMG3.decodedBytes() + IMG4.decodedBytes();
+}
+
 bool frmMain::setImage(ImageBox box, PictureList list, int item)
 {
     QLabel* target = imageBox(box);

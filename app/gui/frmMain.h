@@ -51,6 +51,10 @@ public:
     // Brings the drawn offer label to the front of the offer strip.
     void bringOfferToFront(OfferLabel label);
 
+    // Bytes of the list pictures decoded so far. The boxes show shared copies
+    // of them, so this is all the picture memory the pages hold.
+    qint64 decodedPictureBytes() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -104,7 +108,8 @@ private:
 
     Services& m_services;
 
-    // The picture lists, made once with the window.
+    // The picture lists, made once with the window; each item is decoded
+    // when it is first shown.
     const ImageList IMG;
     const ImageList IMG2;
     const ImageList IMG3;
