@@ -94,10 +94,16 @@ qint64 DeadPid()
 {
     QProcess gone;
     gone.start(QStringLiteral("true"), {});
-    if (!gone.waitForStarted())
+    if (!gone.waitForStarted()) {
+        ADD_FAILURE() << "no ended process to name in a lock";
         return 0;
+    }
     const qint64 pid = gone.processId();
-    return gone.waitForFinished() ? pid : 0;
+    if (!gone.waitForFinished()) {
+        ADD_FAILURE() << "no ended process to name in a lock";
+        return 0;
+    }
+    return pid;
 }
 
 QByteArray LockText(qint64 pid, const QString& host)
@@ -290,7 +296,7 @@ TEST(QtServicesTest, DrawsStayInsideZeroToOne)
     }
 }
 
-// What a message box showed while it was open, and how it was answered.
+// How the test answers the box once it has read it.
 enum class Reply { PressEnter, ClickNo };
 
 struct MessageCase {
@@ -308,6 +314,7 @@ std::ostream& operator<<(std::ostream& out, const MessageCase& c)
     return out << c.name;
 }
 
+// What a message box showed while it was open.
 struct ShownBox {
     QString title;
     QString text;

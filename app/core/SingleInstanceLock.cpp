@@ -51,8 +51,7 @@ bool RemoveAbandonedLock(const QString& path)
 } // namespace
 
 SingleInstanceLock::SingleInstanceLock(const QString& folder, const QString& name)
-    : m_path(QDir(folder).filePath(name + QStringLiteral(".lock")))
-    , m_lock(m_path)
+    : m_lock(QDir(folder).filePath(name + QStringLiteral(".lock")))
 {
     // Held for the whole run: a live holder makes the lock valid however
     // old it is.
@@ -70,7 +69,7 @@ bool SingleInstanceLock::tryAcquire()
         return true;
     // The lock names a live process of this host (a dead one was taken
     // over already), or it is a copy's that is still starting.
-    if (holderMayBeAlive() || !RemoveAbandonedLock(m_path))
+    if (holderMayBeAlive() || !RemoveAbandonedLock(m_lock.fileName()))
         return false;
     return m_lock.tryLock(0) || m_lock.error() != QLockFile::LockFailedError;
 }

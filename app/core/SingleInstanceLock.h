@@ -22,7 +22,6 @@ public:
 private:
     bool holderMayBeAlive() const;
 
-    QString m_path;
     QLockFile m_lock;
 };
 
