@@ -1,5 +1,6 @@
 #include "FileGrowthBlock.h"
 #include "ReadingDocument.h"
+#include "SaveFailure.h"
 #include "Scrambler.h"
 #include "ScriptedServices.h"
 #include "TimeBound.h"
@@ -23,6 +24,7 @@
 
 using namespace yarrowby;
 using yarrowby::testing::FileGrowthBlock;
+using yarrowby::testing::ShowsSaveFailure;
 using yarrowby::testing::ScriptedServices;
 using yarrowby::testing::TimeBound;
 
@@ -281,13 +283,7 @@ TEST_F(ReadingFileTest, APlaceThatCannotBeWrittenIsReportedWithPathAndReason)
          {plainFile + QStringLiteral("/reading.yrb"), QStringLiteral("/proc/reading.yrb")}) {
         services.messages.clear();
         EXPECT_FALSE(save(path, Current));
-        ASSERT_EQ(services.messages.size(), 1U);
-        EXPECT_EQ(services.messages[0].code, MessageCode::Critical);
-        const QString prefix = QStringLiteral("The reading could not be saved to ") + path
-            + QStringLiteral(": ");
-        EXPECT_TRUE(services.messages[0].prompt.startsWith(prefix))
-            << services.messages[0].prompt.toStdString();
-        EXPECT_GT(services.messages[0].prompt.size(), prefix.size()) << "the reason is missing";
+        EXPECT_TRUE(ShowsSaveFailure(services.messages, path));
     }
     EXPECT_EQ(readFile(plainFile), QByteArray("x"));
 }

@@ -10,6 +10,7 @@
 #include "MainWindowView.h"
 #include "PersonDetails.h"
 #include "ReadingDocument.h"
+#include "SaveFailure.h"
 #include "Scrambler.h"
 #include "ScriptedServices.h"
 #include "frmMain.h"
@@ -496,13 +497,7 @@ TEST_F(DocumentWindow, AFailedSaveIsReportedAndLeavesTheEarlierDocumentAsItWas)
         ASSERT_TRUE(noGrowth.active());
         save(path);
     }
-    ASSERT_EQ(services.messages.size(), 1U);
-    EXPECT_EQ(services.messages[0].code, MessageCode::Critical);
-    const QString saying = QStringLiteral("The reading could not be saved to ") + path
-        + QStringLiteral(": ");
-    EXPECT_TRUE(services.messages[0].prompt.startsWith(saying))
-        << services.messages[0].prompt.toStdString();
-    EXPECT_GT(services.messages[0].prompt.size(), saying.size()) << "the reason is missing";
+    EXPECT_TRUE(ShowsSaveFailure(services.messages, path));
     EXPECT_EQ(readFile(path), earlier);
     expectUsersDetailsInFront(window);
     EXPECT_EQ(ShownDetails(window), boAsUser);
