@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -240,24 +241,76 @@ TEST_F(AboutBoxTest, TheOkButtonIsDrawnRaised)
     }
 }
 
+// The black pixels of the focus rectangle's top line, four pixels inside
+// the button: every other one when the button holds the focus.
+int DotsOnTop(const QImage& button)
+{
+    int dots = 0;
+    for (int x = 4; x < 80; ++x)
+        dots += Colour(button, x, 4) == "#000000" ? 1 : 0;
+    return dots;
+}
+
 TEST_F(AboutBoxTest, TheOkButtonShowsItsFocusWithADottedRectangle)
 {
     showAndActivate(box);
     auto* cmdOK = control<QPushButton>("cmdOK");
-    // Every other pixel of the rectangle's top line, four pixels inside
-    // the button, is drawn in the text colour.
-    const auto dotsOnTop = [cmdOK] {
-        const QImage shot = cmdOK->grab().toImage();
-        int dots = 0;
-        for (int x = 4; x < 80; ++x)
-            dots += Colour(shot, x, 4) == "#000000" ? 1 : 0;
-        return dots;
-    };
     ASSERT_TRUE(cmdOK->hasFocus());
-    EXPECT_EQ(dotsOnTop(), 38);
+    EXPECT_EQ(DotsOnTop(cmdOK->grab().toImage()), 38);
     cmdOK->clearFocus();
     ASSERT_FALSE(cmdOK->hasFocus());
-    EXPECT_EQ(dotsOnTop(), 0);
+    EXPECT_EQ(DotsOnTop(cmdOK->grab().toImage()), 0);
+}
+
+// A dark desktop colour scheme, as Breeze Dark gives Qt programs: light
+// text on dark buttons and windows. It is the application's palette while
+// the guard lives, and the one before it afterwards.
+class DarkDesktop {
+public:
+    DarkDesktop() : m_before(QApplication::palette())
+    {
+        QPalette dark(QColor(0x31, 0x36, 0x3b), QColor(0x2a, 0x2e, 0x32));
+        const QColor light(0xfc, 0xfc, 0xfc);
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                                QPalette::BrightText})
+            dark.setColor(role, light);
+        QApplication::setPalette(dark);
+    }
+    ~DarkDesktop() { QApplication::setPalette(m_before); }
+    DarkDesktop(const DarkDesktop&) = delete;
+    DarkDesktop& operator=(const DarkDesktop&) = delete;
+
+private:
+    QPalette m_before;
+};
+
+TEST(AboutBoxUnderADarkDesktopTest, TheOkCaptionAndFocusStayBlackOnSilver)
+{
+    const DarkDesktop desktop;
+    ScriptedServices services;
+    frmAbout box(services);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    auto* cmdOK = box.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    ASSERT_NE(cmdOK, nullptr);
+    const QImage shot = cmdOK->grab().toImage();
+
+    EXPECT_EQ(Colour(shot, 6, 6), "#c0c0c0") << "the face is still silver";
+    EXPECT_EQ(DotsOnTop(shot), 38);
+    // Inside the focus rectangle only the caption differs from the face:
+    // drawn dark, nothing there is lighter than the silver.
+    int lighter = 0;
+    int dark = 0;
+    const int face = Silver.lightness();
+    for (int y = 5; y < 18; ++y) {
+        for (int x = 5; x < 79; ++x) {
+            const int lightness = Lightness(shot, x, y);
+            lighter += lightness > face ? 1 : 0;
+            dark += lightness < 64 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(lighter, 0);
+    EXPECT_GE(dark, 20) << "the caption shows";
 }
 
 TEST_F(AboutBoxTest, OpensWithTheFocusOnOkAndTabKeepsItThere)

@@ -165,8 +165,11 @@ void frmAbout::setupButton()
     cmdOK->setGeometry(Place(4395, 3360, 1260, 345));
     cmdOK->setFont(Verdana(8.25, true));
     // The face shows the silver itself, in the raised edge of the classic
-    // shades, not a style's gradient that merely starts from it.
+    // shades, not a style's gradient that merely starts from it. Its caption
+    // and focus dots are pinned with it: a dark desktop's light button text
+    // would not show on silver.
     SetColour(cmdOK, QPalette::Button, Silver);
+    SetColour(cmdOK, QPalette::ButtonText, Black);
     SetColour(cmdOK, QPalette::Light, White);
     SetColour(cmdOK, QPalette::Dark, EdgeGrey);
     SetColour(cmdOK, QPalette::Shadow, Black);
