@@ -1,5 +1,6 @@
 #include "ReadingDocument.h"
 
+#include "RegularFile.h"
 #include "Scrambler.h"
 
 #include <QByteArrayView>
@@ -9,10 +10,6 @@
 #include <cmath>
 #include <string>
 #include <string_view>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace yarrowby {
 
@@ -91,27 +88,6 @@ std::optional<DocumentLines> ReadDocumentLines(QFile& file)
         AddBytes(document, QByteArrayView(chunk.constData(), got));
     }
     return document;
-}
-
-// Opens the document only when it is a regular file once its links are
-// followed. A named pipe would wait for a writer and a device such as
-// /dev/zero would never end, both on the window's thread. The open cannot
-// wait (O_NONBLOCK, which a regular file ignores), and what was opened is
-// checked rather than the name, so nothing put in place between a check and
-// the open gets through.
-bool OpenRegularFile(QFile& file, const QString& path)
-{
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
-        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -205,6 +181,8 @@ std::optional<ReadingNumbers> OpenReading(Services& services, const ReadingNumbe
         return std::nullopt;
     }
 
+    // Only a regular file is read: a named pipe would wait for a writer and
+    // a device such as /dev/zero would never end, both on the window's thread.
     QFile file;
     std::optional<DocumentLines> document;
     if (OpenRegularFile(file, *path))
