@@ -32,7 +32,9 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 using namespace yarrowby;
 using yarrowby::testing::TimeBound;
@@ -71,17 +73,39 @@ TEST(SingleInstanceLockTest, AnotherExecutableNameHasALockOfItsOwn)
     EXPECT_TRUE(other.tryAcquire());
 }
 
-// The lock files a start can find. Age matters only where the holder cannot
-// be looked up: a live holder refuses however old its lock, a dead one is
-// taken over at once, and a copy that is still starting (its lock empty and
-// new) is given time to write it.
-enum class Holder { LiveCopy, NamesLiveProcess, NamesDeadProcess, Empty, Garbage, OtherHost };
+// What a start can find at the lock's place. Age matters only where the
+// holder cannot be looked up: a live holder refuses however old its lock, a
+// dead one is taken over at once, and a copy that is still starting (its
+// lock empty and new) is given time to write it. An entry no copy writes (a
+// pipe, a directory, a link, a file this user cannot read) is nobody's lock
+// at any age.
+enum class Holder {
+    LiveCopy,
+    NamesLiveProcess,
+    NamesDeadProcess,
+    Empty,
+    Garbage,
+    OtherHost,
+    OtherMachine,
+    Pipe,
+    Directory,
+    FullDirectory,
+    DanglingLink,
+    LinkToFile,
+    Unreadable,
+};
+
+enum class Outcome {
+    Refused,
+    TakenOver,
+    StartsUnchecked, // the program runs, holding no lock
+};
 
 struct LockCase {
     const char* name;
     Holder holder;
     bool old;
-    bool takenOver;
+    Outcome outcome;
 };
 
 std::ostream& operator<<(std::ostream& out, const LockCase& c)
@@ -106,10 +130,22 @@ qint64 DeadPid()
     return pid;
 }
 
-QByteArray LockText(qint64 pid, const QString& host)
+// A lock as a copy writes it; the machine identity line is left out, as
+// older copies did, when none is given.
+QByteArray LockText(qint64 pid, const QString& host, const QByteArray& machineId = {})
 {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
+    QByteArray text =
+        QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
+    if (!machineId.isEmpty())
+        text += machineId + '\n' + QSysInfo::bootUniqueId() + '\n';
+    return text;
+}
+
+bool IsRegularFile(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool MakeOld(const QString& path)
@@ -119,79 +155,155 @@ bool MakeOld(const QString& path)
     return ::utimes(QFile::encodeName(path).constData(), times) == 0;
 }
 
-class LockFileTest : public ::testing::TestWithParam<LockCase> {
-protected:
-    QString lockPath() const { return folder.filePath(QStringLiteral("yarrowby.lock")); }
-
-    QTemporaryDir folder;
-};
-
-TEST_P(LockFileTest, OnlyALockThatMayBeHeldRefusesTheStart)
+// Puts the case's entry at the lock's place, `folder`/yarrowby.lock; a live
+// copy's lock is held by `liveCopy`.
+void PlaceEntry(Holder holder, const QTemporaryDir& folder, QLockFile& liveCopy)
 {
-    const LockCase& c = GetParam();
+    const QString lockPath = folder.filePath(QStringLiteral("yarrowby.lock"));
+    const QString besidePath = folder.filePath(QStringLiteral("beside"));
     const QString host = QSysInfo::machineHostName();
-    QLockFile liveCopy(lockPath());
-    QByteArray text;
-    switch (c.holder) {
+    const QByteArray name = QFile::encodeName(lockPath);
+    switch (holder) {
     case Holder::LiveCopy:
         liveCopy.setStaleLockTime(0);
         ASSERT_TRUE(liveCopy.tryLock(0));
         break;
     case Holder::NamesLiveProcess:
-        text = LockText(QCoreApplication::applicationPid(), host);
+        WriteFile(lockPath, LockText(QCoreApplication::applicationPid(), host));
         break;
     case Holder::NamesDeadProcess:
-        text = LockText(DeadPid(), host);
+        WriteFile(lockPath, LockText(DeadPid(), host));
         break;
     case Holder::Empty:
+        WriteFile(lockPath, QByteArray());
         break;
     case Holder::Garbage:
-        text = "\x7f\x01ELF garbage\n\n";
+        WriteFile(lockPath, "\x7f\x01ELF garbage\n\n");
         break;
     case Holder::OtherHost:
-        text = LockText(DeadPid(), QStringLiteral("elsewhere.example"));
+        WriteFile(lockPath, LockText(DeadPid(), QStringLiteral("elsewhere.example")));
+        break;
+    case Holder::OtherMachine:
+        // A container or a cloned system sharing this folder and this
+        // host name; the process it names is alive here, but is not the
+        // one that wrote the lock.
+        if (QSysInfo::machineUniqueId().isEmpty())
+            GTEST_SKIP() << "this system has no machine identity";
+        WriteFile(lockPath, LockText(QCoreApplication::applicationPid(), host,
+                                       QSysInfo::machineUniqueId() + "-elsewhere"));
+        break;
+    case Holder::Pipe:
+        ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+        break;
+    case Holder::Directory:
+        ASSERT_EQ(::mkdir(name.constData(), 0700), 0);
+        break;
+    case Holder::FullDirectory:
+        ASSERT_EQ(::mkdir(name.constData(), 0700), 0);
+        WriteFile(lockPath + QStringLiteral("/kept"), "kept");
+        break;
+    case Holder::DanglingLink:
+        ASSERT_EQ(::symlink("nowhere", name.constData()), 0);
+        break;
+    case Holder::LinkToFile:
+        // Even a target that reads as a live copy's lock is not one.
+        WriteFile(besidePath, LockText(QCoreApplication::applicationPid(), host));
+        ASSERT_EQ(::symlink("beside", name.constData()), 0);
+        break;
+    case Holder::Unreadable:
+        WriteFile(lockPath, LockText(QCoreApplication::applicationPid(), host));
+        ASSERT_EQ(::chmod(name.constData(), 0), 0);
+        if (QFile file(lockPath); file.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "this user reads every file";
         break;
     }
-    if (c.holder != Holder::LiveCopy)
-        WriteFile(lockPath(), text);
+}
+
+class LockFileTest : public ::testing::TestWithParam<LockCase> {
+protected:
+    QString lockPath() const { return folder.filePath(QStringLiteral("yarrowby.lock")); }
+    QString besidePath() const { return folder.filePath(QStringLiteral("beside")); }
+
+    QTemporaryDir folder;
+    QLockFile liveCopy{lockPath()};
+};
+
+TEST_P(LockFileTest, OnlyALockThatMayBeHeldRefusesTheStart)
+{
+    const LockCase& c = GetParam();
+    // Reading a pipe waits for a writer; a start that does so fails here.
+    const TimeBound bound(std::chrono::seconds(10), c.name);
+    PlaceEntry(c.holder, folder, liveCopy);
+    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure())
+        return;
     if (c.old) {
         ASSERT_TRUE(MakeOld(lockPath()));
     }
-    const QByteArray before = FileBytes(lockPath());
+    const QByteArray before = IsRegularFile(lockPath()) ? FileBytes(lockPath()) : QByteArray();
+    const QByteArray target = FileBytes(besidePath());
 
     SingleInstanceLock next(folder.path(), QStringLiteral("yarrowby"));
-    EXPECT_EQ(next.tryAcquire(), c.takenOver);
-    if (c.takenOver) {
+    EXPECT_EQ(next.tryAcquire(), c.outcome != Outcome::Refused);
+    switch (c.outcome) {
+    case Outcome::Refused:
+        EXPECT_EQ(FileBytes(lockPath()), before) << "a lock that refuses is left as it was";
+        break;
+    case Outcome::TakenOver: {
+        ASSERT_TRUE(IsRegularFile(lockPath())) << "the entry itself was replaced";
         QLockFile written(lockPath());
         qint64 pid = 0;
         ASSERT_TRUE(written.getLockInfo(&pid, nullptr, nullptr));
         EXPECT_EQ(pid, QCoreApplication::applicationPid()) << "the lock now names this copy";
-    } else {
-        EXPECT_EQ(FileBytes(lockPath()), before) << "a lock that refuses is left as it was";
+        EXPECT_EQ(FileBytes(besidePath()), target) << "what a link led to is left as it was";
+        break;
+    }
+    case Outcome::StartsUnchecked:
+        EXPECT_EQ(FileBytes(lockPath() + QStringLiteral("/kept")), "kept");
+        EXPECT_TRUE(SingleInstanceLock(folder.path(), QStringLiteral("yarrowby")).tryAcquire())
+            << "no copy holds the lock";
+        break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locks, LockFileTest,
-    ::testing::Values(LockCase{"LiveCopyOld", Holder::LiveCopy, true, false},
-                      LockCase{"NamesLiveProcessOld", Holder::NamesLiveProcess, true, false},
-                      LockCase{"DeadHolderAtOnce", Holder::NamesDeadProcess, false, true},
-                      LockCase{"EmptyOld", Holder::Empty, true, true},
-                      LockCase{"GarbageOld", Holder::Garbage, true, true},
-                      LockCase{"OtherHostOld", Holder::OtherHost, true, true},
-                      LockCase{"EmptyFreshAsACopyStarting", Holder::Empty, false, false},
-                      LockCase{"OtherHostFresh", Holder::OtherHost, false, false}),
+    ::testing::Values(
+        LockCase{"LiveCopyOld", Holder::LiveCopy, true, Outcome::Refused},
+        LockCase{"NamesLiveProcessOld", Holder::NamesLiveProcess, true, Outcome::Refused},
+        LockCase{"DeadHolderAtOnce", Holder::NamesDeadProcess, false, Outcome::TakenOver},
+        LockCase{"EmptyOld", Holder::Empty, true, Outcome::TakenOver},
+        LockCase{"GarbageOld", Holder::Garbage, true, Outcome::TakenOver},
+        LockCase{"OtherHostOld", Holder::OtherHost, true, Outcome::TakenOver},
+        LockCase{"EmptyFreshAsACopyStarting", Holder::Empty, false, Outcome::Refused},
+        LockCase{"OtherHostFresh", Holder::OtherHost, false, Outcome::Refused},
+        LockCase{"OtherMachineSameHostNameOld", Holder::OtherMachine, true, Outcome::TakenOver},
+        LockCase{"PipeAtOnce", Holder::Pipe, false, Outcome::TakenOver},
+        LockCase{"DirectoryAtOnce", Holder::Directory, false, Outcome::TakenOver},
+        LockCase{"DanglingLinkAtOnce", Holder::DanglingLink, false, Outcome::TakenOver},
+        LockCase{"LinkToFileAtOnce", Holder::LinkToFile, false, Outcome::TakenOver},
+        LockCase{"UnreadableAtOnce", Holder::Unreadable, false, Outcome::TakenOver},
+        LockCase{"FullDirectory", Holder::FullDirectory, false, Outcome::StartsUnchecked}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SingleInstanceLockTest, TwoCopiesStartingTogetherOverAnAbandonedLockGiveOneHolder)
+class TwoStartsTest : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(TwoStartsTest, TwoCopiesStartingTogetherGiveOneHolder)
 {
-    // Each round races two starts over an empty lock left by a crash; the
-    // flock and the check of the file's identity leave exactly one holder.
+    const LockCase& c = GetParam();
+    // Each round races two starts over what a crash, or something that is
+    // no copy's, left in the lock's place. The flock on the lock and the
+    // check of the file's identity, or the turns taken in clearing the
+    // place, leave exactly one holder.
+    const TimeBound bound(std::chrono::seconds(20), c.name);
     for (int round = 0; round < 20; ++round) {
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("yarrowby.lock"));
-        WriteFile(path, QByteArray());
-        ASSERT_TRUE(MakeOld(path));
+        QLockFile unused(folder.filePath(QStringLiteral("yarrowby.lock")));
+        PlaceEntry(c.holder, folder, unused);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        if (c.old) {
+            ASSERT_TRUE(MakeOld(folder.filePath(QStringLiteral("yarrowby.lock"))));
+        }
         SingleInstanceLock first(folder.path(), QStringLiteral("yarrowby"));
         SingleInstanceLock second(folder.path(), QStringLiteral("yarrowby"));
         std::latch ready(2);
@@ -207,6 +319,14 @@ TEST(SingleInstanceLockTest, TwoCopiesStartingTogetherOverAnAbandonedLockGiveOne
         EXPECT_NE(firstHolds, secondHolds) << "round " << round;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, TwoStartsTest,
+    ::testing::Values(LockCase{"AbandonedEmptyOld", Holder::Empty, true, Outcome::TakenOver},
+                      LockCase{"Pipe", Holder::Pipe, false, Outcome::TakenOver},
+                      LockCase{"Directory", Holder::Directory, false, Outcome::TakenOver},
+                      LockCase{"DanglingLink", Holder::DanglingLink, false, Outcome::TakenOver}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SingleInstanceLockTest, ALockThatCannotBeMadeDoesNotRefuseTheStart)
 {
