@@ -190,7 +190,7 @@ void PlaceEntry(Holder holder, const QTemporaryDir& folder, QLockFile& liveCopy)
         if (QSysInfo::machineUniqueId().isEmpty())
             GTEST_SKIP() << "this system has no machine identity";
         WriteFile(lockPath, LockText(QCoreApplication::applicationPid(), host,
-                                       QSysInfo::machineUniqueId() + "-elsewhere"));
+                                     QSysInfo::machineUniqueId() + "-elsewhere"));
         break;
     case Holder::Pipe:
         ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
