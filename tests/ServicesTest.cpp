@@ -155,11 +155,16 @@ bool MakeOld(const QString& path)
     return ::utimes(QFile::encodeName(path).constData(), times) == 0;
 }
 
-// Puts the case's entry at the lock's place, `folder`/yarrowby.lock; a live
-// copy's lock is held by `liveCopy`.
+QString LockPathIn(const QTemporaryDir& folder)
+{
+    return folder.filePath(QStringLiteral("yarrowby.lock"));
+}
+
+// Puts the case's entry at the lock's place in `folder`; a live copy's lock
+// is held by `liveCopy`.
 void PlaceEntry(Holder holder, const QTemporaryDir& folder, QLockFile& liveCopy)
 {
-    const QString lockPath = folder.filePath(QStringLiteral("yarrowby.lock"));
+    const QString lockPath = LockPathIn(folder);
     const QString besidePath = folder.filePath(QStringLiteral("beside"));
     const QString host = QSysInfo::machineHostName();
     const QByteArray name = QFile::encodeName(lockPath);
@@ -221,7 +226,7 @@ void PlaceEntry(Holder holder, const QTemporaryDir& folder, QLockFile& liveCopy)
 
 class LockFileTest : public ::testing::TestWithParam<LockCase> {
 protected:
-    QString lockPath() const { return folder.filePath(QStringLiteral("yarrowby.lock")); }
+    QString lockPath() const { return LockPathIn(folder); }
     QString besidePath() const { return folder.filePath(QStringLiteral("beside")); }
 
     QTemporaryDir folder;
@@ -297,12 +302,12 @@ TEST_P(TwoStartsTest, TwoCopiesStartingTogetherGiveOneHolder)
     const TimeBound bound(std::chrono::seconds(20), c.name);
     for (int round = 0; round < 20; ++round) {
         QTemporaryDir folder;
-        QLockFile unused(folder.filePath(QStringLiteral("yarrowby.lock")));
+        QLockFile unused(LockPathIn(folder));
         PlaceEntry(c.holder, folder, unused);
         if (::testing::Test::HasFatalFailure())
             return;
         if (c.old) {
-            ASSERT_TRUE(MakeOld(folder.filePath(QStringLiteral("yarrowby.lock"))));
+            ASSERT_TRUE(MakeOld(LockPathIn(folder)));
         }
         SingleInstanceLock first(folder.path(), QStringLiteral("yarrowby"));
         SingleInstanceLock second(folder.path(), QStringLiteral("yarrowby"));

@@ -36,36 +36,25 @@ bool OlderThanGrace(const struct stat& status)
     return age > StartingGrace.count();
 }
 
-enum class Entry {
-    None,    // nothing there, or nothing that can be looked at
-    Lock,    // what a copy writes: a regular file its user can read
-    Foreign, // anything else
-};
-
-// Looks at the entry at `name` without reading it; `status` describes the
-// entry itself, not what a link leads to. The open that tells an unreadable
-// file cannot wait, even if a pipe has taken the file's place meanwhile.
-Entry Inspect(const QByteArray& name, struct stat& status)
+// Whether the entry at `name` is one no copy writes: anything but a regular
+// file its user can open. It is looked at without being read; `status`
+// describes the entry itself, not what a link leads to. The open that tells
+// an unreadable file cannot wait, even if a pipe has taken the file's place
+// meanwhile.
+bool IsForeignEntry(const QByteArray& name, struct stat& status)
 {
     if (::lstat(name.constData(), &status) != 0)
-        return Entry::None;
+        return false;
     if (!S_ISREG(status.st_mode))
-        return Entry::Foreign;
+        return true;
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor >= 0) {
         ::close(descriptor);
-        return Entry::Lock;
+        return false;
     }
-    switch (errno) {
-    case ENOENT:
-        return Entry::None;
-    case EACCES:
-    case EPERM:
-    case ELOOP: // a link has taken the file's place
-        return Entry::Foreign;
-    default: // out of descriptors or the like: the lock's own checks decide
-        return Entry::Lock;
-    }
+    // Refused, or a link has taken the file's place. Anything else (gone
+    // meanwhile, out of descriptors) is left to the lock's own checks.
+    return errno == EACCES || errno == EPERM || errno == ELOOP;
 }
 
 // Waits, a little, until no other start is clearing the lock's place.
@@ -89,7 +78,7 @@ bool ClearForeignEntry(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
-    if (Inspect(name, status) != Entry::Foreign)
+    if (!IsForeignEntry(name, status))
         return true;
     const QByteArray folderName = QFile::encodeName(QFileInfo(path).path());
     const int folder = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -97,7 +86,7 @@ bool ClearForeignEntry(const QString& path)
         return false;
     bool cleared = false;
     if (TakeTurn(folder)) {
-        if (Inspect(name, status) != Entry::Foreign)
+        if (!IsForeignEntry(name, status))
             cleared = true;
         else if (S_ISDIR(status.st_mode))
             cleared = ::rmdir(name.constData()) == 0;
